@@ -1,0 +1,17 @@
+#pragma once
+#include <GL/gl.h>
+
+// A bitmap font: one display list per character code 32..127, drawn at the current raster position.
+class Font {
+public:
+    // height: negative for a character height in pixels; weight 400 normal, 700 and up bold;
+    // quality 3 for plain, 4 for smoothed glyphs (bitmaps are one bit deep either way).
+    Font(int height, int weight, int quality);
+
+    // Formats like printf and draws the text; longer than 255 characters is cut there,
+    // a byte outside 32..127 draws as '?'.
+    void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void release();
+
+    GLuint listBase = 0;
+};
