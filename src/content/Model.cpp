@@ -1,0 +1,7 @@
+#include "content/Model.h"
+
+void Model::allocate(int32_t slots)
+{
+    meshes.assign(static_cast<std::size_t>(slots), Mesh{});
+    count = slots;
+}

@@ -1,0 +1,83 @@
+#include "content/TextureTable.h"
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <cstdio>
+#include "content/DataPaths.h"
+
+int32_t TextureTable::find(const std::string& name) const
+{
+    for (int32_t i = 0; i < count; ++i) {
+        if (names[i] == name) return i;
+    }
+    return -1;
+}
+
+int32_t TextureTable::add(const std::string& name, const unsigned char* pixels, int width,
+                          int height, int format)
+{
+    const int32_t existing = find(name);
+    if (existing >= 0) return existing;
+    if (count >= capacity) {
+        std::fprintf(stderr, "%s: texture not loaded, the texture table is full (%d entries)\n",
+                     name.c_str(), capacity);
+        return -1;
+    }
+    names[count] = name;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glNames[count] = texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Rows are packed without padding; GL's default 4-byte row alignment would read past
+    // the end of RGB images whose row length is not a multiple of four.
+    GLint alignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (format != 0) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, static_cast<GLenum>(format),
+                     GL_UNSIGNED_BYTE, pixels);
+    } else {
+        gluBuild2DMipmaps(GL_TEXTURE_2D, 3, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    return count++;
+}
+
+namespace {
+
+bool isSpeedometerPicture(const std::string& name)
+{
+    return name == dataPaths::dialImage || name == dataPaths::needleImage;
+}
+
+void setMagnification(int magnificationMode)
+{
+    if (magnificationMode == 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (magnificationMode == 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void setMinification(int magnificationMode, int mipmapMode)
+{
+    GLint filter = 0;
+    switch (mipmapMode) {
+    case 0: filter = magnificationMode == 0 ? GL_NEAREST : GL_LINEAR; break;
+    case 1: filter = GL_NEAREST_MIPMAP_NEAREST; break;
+    case 2: filter = GL_LINEAR_MIPMAP_LINEAR; break;
+    default: return;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+}
+
+}  // namespace
+
+void TextureTable::applyFilter(int magnificationMode, int mipmapMode) const
+{
+    for (int32_t i = 0; i < count; ++i) {
+        if (isSpeedometerPicture(names[i])) continue;
+        glBindTexture(GL_TEXTURE_2D, glNames[i]);
+        setMagnification(magnificationMode);
+        setMinification(magnificationMode, mipmapMode);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Up to 128 OpenGL textures addressed by the file name they were loaded from.
+// Entries are never removed, so an index once returned stays valid for the run.
+struct TextureTable {
+    static constexpr int32_t capacity = 128;
+
+    std::array<std::string, capacity> names;
+    std::array<uint32_t, capacity> glNames{};
+    int32_t count = 0;
+
+    void clear() { count = 0; }
+
+    // Index of the first entry named exactly `name` (case-sensitive), or -1.
+    int32_t find(const std::string& name) const;
+
+    // Index of the texture called `name`, uploading `pixels` (bottom row first, rows
+    // packed) if the name is new. Format 0 means RGB with a full mipmap chain; any other
+    // value is a GL pixel format uploaded as one linear level. Returns -1, with a
+    // message, when the table is full.
+    int32_t add(const std::string& name, const unsigned char* pixels, int width, int height,
+                int format);
+
+    // Re-filters every entry except the speedometer pictures: magnification mode 0 nearest,
+    // 1 linear; mipmap mode 0 off, 1 nearest, 2 linear; other values leave a filter as is.
+    void applyFilter(int magnificationMode, int mipmapMode) const;
+};
