@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/FrameLoop.h"
+
+int main() { return runGame(); }

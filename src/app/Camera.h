@@ -1,0 +1,23 @@
+#pragma once
+#include "math/Vector4.h"
+
+// An eye looking at a point. yaw is the heading (the horizontal look direction is
+// (cos yaw, 0, sin yaw)); pitch is the height of the look-at point one unit ahead.
+// Every move takes a divisor of fps / 20, so 10 / divisor units per frame is 200 units a second.
+class Camera {
+public:
+    void reset();
+    void moveForward(float divisor);
+    void strafeRight(float divisor);
+    void strafeLeft(float divisor);
+    void moveUp(float divisor);
+    void moveDown(float divisor);
+    // Turns by the cursor's offset from the screen centre and puts the cursor back there.
+    void mouseLook();
+
+    Vector4 eye;
+    Vector4 center;
+    Vector4 up;
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// What one pass of the frame loop did.
+enum class PassResult { Quit, Message, Idle, Frame };
+
+// One pass: handles the next window message if one waits, else draws and presents a frame
+// (when active and not paused) or waits for the next event.
+PassResult framePass();
+
+// The exit code carried by the quit message, once framePass returned Quit.
+int quitExitCode();
+
+// The whole program: window, start-up, frame loop, teardown. Returns the exit code.
+int runGame();

@@ -1,0 +1,5 @@
+#include "app/Game.h"
+
+Game::Game() = default;
+
+Game* game = new Game;

@@ -1,0 +1,80 @@
+#pragma once
+#include <GL/gl.h>
+#include "app/Camera.h"
+#include "app/StatusMessage.h"
+
+class Font;
+class Timer;
+struct Model;
+struct CarModel;
+struct TextureTable;
+class PhysicsWorld;
+struct Light;
+
+// The one application object: window, options, content, cameras, race and effect state.
+// It is created before the game starts and lives until the process ends.
+class Game {
+public:
+    Game();
+
+    // Per-frame input, polled before each drawn frame.
+    void handleKeys();
+    void handleMouse();
+    // Refreshes fps from the frame timer and prints the debug lines when they are on.
+    void drawHud();
+
+    // The window and its rendering context (opaque handles of the display layer).
+    void* glContext = nullptr;
+    void* window = nullptr;
+
+    GLuint menuTexture = 0;
+    int tachoTexture = 0;
+    int needleTexture = 0;
+    GLuint bigGlowTexture = 0;
+    GLuint haloTexture = 0;
+    GLuint hardGlowTexture = 0;
+    GLuint streaksTexture = 0;
+    GLuint bubbleTexture = 0;
+    GLuint waterTexture = 0;
+
+    const char* glErrorText = nullptr;
+    Font* smallFont = nullptr;
+    Font* largeFont = nullptr;
+    Timer* frameTimer = nullptr;
+    Timer* raceTimer = nullptr;
+    Camera carCamera;
+    Camera freeCamera;
+    CarModel* carModel = nullptr;
+    Model* worldModel = nullptr;
+    TextureTable* textureTable = nullptr;
+    Light* light = nullptr;
+    StatusMessage statusMessage;
+    PhysicsWorld* physics = nullptr;
+    Model* startFlagModel = nullptr;
+    Model* finishFlagModel = nullptr;
+
+    bool active = true;
+    bool paused = false;
+    bool frustumCulling = true;
+    bool wireframe = false;
+    bool showBoxes = false;
+    bool debugDisplay = false;
+    bool freeCameraOn = false;
+    bool helpVisible = false;
+    bool vboSupported = false;
+    bool displayListsOn = false;
+    bool transparency = false;
+    bool egoCamera = false;
+    bool fogOn = false;
+    bool particlesOn = false;
+    float fps = 0.0f;
+    int renderPath = 0;
+    int textureQuality = 0;
+    int mipmapMode = 0;
+
+    // Frames are paced to at most 60 a second; benchmark tools turn this off.
+    bool paced = true;
+};
+
+// The one Game, reached from everywhere (the window procedure and the scene render are plain functions).
+extern Game* game;

@@ -1,0 +1,39 @@
+#include "app/DrivingKeys.h"
+#include "app/Game.h"
+#include "platform/keys.h"
+
+using platform::Key;
+using platform::keyState;
+
+void Game::handleKeys()
+{
+    // Each key is queried exactly once a frame: the query consumes a latched tap.
+    DrivingKeys keys;
+    keys.forward = keyState(Key::W);
+    keys.backward = keyState(Key::S);
+    keys.brake = keyState(Key::Space);
+    keys.left = keyState(Key::A);
+    keys.right = keyState(Key::D);
+    keys.reset = keyState(Key::R);
+    const bool down = keyState(Key::Down);
+    const bool up = keyState(Key::Up);
+
+    if (!freeCameraOn) {
+        return;
+    }
+    const float divisor = fps / 20.0f;
+    if (keys.forward) freeCamera.moveForward(divisor);
+    if (keys.backward) freeCamera.moveForward(-divisor);
+    if (keys.left) freeCamera.strafeLeft(divisor);
+    if (keys.right) freeCamera.strafeRight(divisor);
+    if (down) freeCamera.moveDown(divisor);
+    if (up) freeCamera.moveUp(divisor);
+}
+
+void Game::handleMouse()
+{
+    if (freeCameraOn) {
+        freeCamera.mouseLook();
+        freeCamera.moveForward(1000000000.0f); // a step of 1e-8: only recomputes center
+    }
+}

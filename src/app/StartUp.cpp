@@ -1,0 +1,109 @@
+#include "app/StartUp.h"
+#include <cstdio>
+#include <cstring>
+#include "app/Game.h"
+#include "app/Timer.h"
+#include "platform/display.h"
+#include "render/Font.h"
+
+PFNGLGENBUFFERSARBPROC glGenBuffersARBEntry = nullptr;
+PFNGLBINDBUFFERARBPROC glBindBufferARBEntry = nullptr;
+PFNGLBUFFERDATAARBPROC glBufferDataARBEntry = nullptr;
+PFNGLDELETEBUFFERSARBPROC glDeleteBuffersARBEntry = nullptr;
+
+namespace {
+
+void lookUpBufferEntries()
+{
+    glGenBuffersARBEntry = reinterpret_cast<PFNGLGENBUFFERSARBPROC>(platform::procedureAddress("glGenBuffersARB"));
+    glBindBufferARBEntry = reinterpret_cast<PFNGLBINDBUFFERARBPROC>(platform::procedureAddress("glBindBufferARB"));
+    glBufferDataARBEntry = reinterpret_cast<PFNGLBUFFERDATAARBPROC>(platform::procedureAddress("glBufferDataARB"));
+    glDeleteBuffersARBEntry =
+        reinterpret_cast<PFNGLDELETEBUFFERSARBPROC>(platform::procedureAddress("glDeleteBuffersARB"));
+}
+
+void setFixedState()
+{
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
+    glEnable(GL_TEXTURE_2D);
+    glPolygonOffset(-0.01f, 2.0f);
+    glEnable(GL_COLOR_MATERIAL);
+    const GLfloat ambient[] = {0.7f, 0.7f, 0.4f, 0.5f};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_LIGHT1);
+    glEnable(GL_LIGHTING);
+}
+
+void setOptionStartValues(Game& g)
+{
+    g.glErrorText = nullptr;
+    g.wireframe = false;
+    g.showBoxes = false;
+    g.debugDisplay = false;
+    g.freeCameraOn = false;
+    g.helpVisible = false;
+    g.transparency = true;
+    g.egoCamera = false;
+    g.fogOn = false;
+    g.particlesOn = false;
+    g.renderPath = 2;
+    g.textureQuality = 0;
+    g.mipmapMode = 2;
+}
+
+} // namespace
+
+bool initScene()
+{
+    Game& g = *game;
+    g.vboSupported = hasExtension("GL_ARB_vertex_buffer_object");
+    if (g.vboSupported) {
+        lookUpBufferEntries();
+    }
+    setFixedState();
+    g.smallFont = new Font(-12, 400, 3);
+    g.largeFont = new Font(-24, 700, 4);
+    g.frameTimer = new Timer(10, true);
+    g.carCamera.reset();
+    g.freeCamera.reset();
+    g.statusMessage.init(3000.0);
+    g.fps = 1000.0f / g.frameTimer->readMs();
+    setOptionStartValues(g);
+    return true;
+}
+
+bool fileExists(const char* path)
+{
+    std::FILE* file = std::fopen(path, "r");
+    if (file == nullptr) {
+        return false;
+    }
+    std::fclose(file);
+    return true;
+}
+
+bool hasExtension(const char* name, const char* extensions)
+{
+    if (name == nullptr || *name == '\0' || std::strchr(name, ' ') != nullptr || extensions == nullptr) {
+        return false;
+    }
+    const std::size_t length = std::strlen(name);
+    for (const char* at = std::strstr(extensions, name); at != nullptr; at = std::strstr(at + length, name)) {
+        const bool startsWord = at == extensions || at[-1] == ' ';
+        const bool endsWord = at[length] == ' ' || at[length] == '\0';
+        if (startsWord && endsWord) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool hasExtension(const char* name) { return hasExtension(name, platform::extensionString()); }

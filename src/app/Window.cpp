@@ -1,0 +1,83 @@
+#include "app/Window.h"
+#include <GL/glu.h>
+#include "app/Game.h"
+#include "app/StartUp.h"
+#include "platform/display.h"
+#include "platform/keys.h"
+#include "render/Font.h"
+
+namespace {
+int resultFor(platform::DisplayResult result)
+{
+    switch (result) {
+    case platform::DisplayResult::Ok: return windowOk;
+    case platform::DisplayResult::ModeRefused: return windowModeRefused;
+    case platform::DisplayResult::NoWindow: return windowNotCreated;
+    case platform::DisplayResult::NoContext: return windowNoContext;
+    }
+    return windowNotCreated;
+}
+} // namespace
+
+int createWindow(const char* title, int width, int height, int bits, bool fullScreen)
+{
+    if (height == 0) {
+        height = 1;
+    }
+    platform::DisplayRequest request;
+    request.title = title;
+    request.width = width;
+    request.height = height;
+    request.bitsPerPixel = bits;
+    request.fullScreen = fullScreen;
+    const int result = resultFor(platform::openDisplay(request));
+    if (result != windowOk) {
+        return result;
+    }
+    game->window = platform::displayWindow();
+    game->glContext = platform::displayContext();
+    platform::clearKeyStates();
+    resizeView(width, height);
+    if (!initScene()) {
+        destroyWindow();
+        return windowStartUpFailed;
+    }
+    return windowOk;
+}
+
+void resizeView(int width, int height)
+{
+    if (height < 1) {
+        height = 1;
+    }
+    const float aspect = static_cast<float>(static_cast<double>(width) / height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glViewport(0, 0, width, height);
+    gluPerspective(45.0, aspect, 1.0, 5000.0);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+int destroyWindow()
+{
+    if (game->smallFont != nullptr) {
+        game->smallFont->release();
+        delete game->smallFont;
+        game->smallFont = nullptr;
+    }
+    const bool released = platform::closeDisplay();
+    game->glContext = nullptr;
+    return released ? windowOk : windowContextNotReleased;
+}
+
+const char* windowResultText(int code)
+{
+    switch (code) {
+    case windowStartUpFailed: return "the game data could not be loaded";
+    case windowNoContext: return "no OpenGL context with a double-buffered RGBA surface and a depth buffer";
+    case windowNotCreated: return "the window could not be created (is a display available?)";
+    case windowContextNotReleased: return "the OpenGL context could not be released";
+    case windowModeRefused: return "the display cannot show 1024x768 at 32 bits full screen";
+    default: return "unknown window error";
+    }
+}

@@ -1,0 +1,95 @@
+#include "app/WindowProc.h"
+#include <GL/gl.h>
+#include "app/Game.h"
+#include "app/Window.h"
+
+namespace {
+
+using platform::Key;
+
+// Flips an option and confirms it with the text for its new state.
+void toggle(bool& option, const char* onText, const char* offText)
+{
+    option = !option;
+    game->statusMessage.show(option ? onText : offText);
+}
+
+void toggleWireframe()
+{
+    toggle(game->wireframe, "Wireframe on", "Wireframe off");
+    if (game->wireframe) {
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    } else {
+        glPolygonMode(GL_FRONT, GL_FILL); // back faces are culled, so their mode never shows
+    }
+}
+
+void cycleTextureQuality()
+{
+    static const char* const texts[] = {"Texture Quality: Nearest Neighbor", "Texture Quality: Linear"};
+    ++game->textureQuality;
+    game->statusMessage.show(texts[game->textureQuality % 2]);
+}
+
+void cycleMipmapMode()
+{
+    static const char* const texts[] = {"MipMap off", "MipMap Quality: Nearest Neighbor", "MipMap Quality: Linear"};
+    ++game->mipmapMode;
+    game->statusMessage.show(texts[game->mipmapMode % 3]);
+}
+
+void cycleRenderPath()
+{
+    static const char* const texts[] = {"Immediate Mode", "Vertex Arrays", "Vertex Buffer Objects"};
+    ++game->renderPath;
+    game->statusMessage.show(texts[game->renderPath % 3]);
+}
+
+// The free camera starts where the car camera is, looking the same way (its up stays its own).
+void toggleFreeCamera()
+{
+    toggle(game->freeCameraOn, "Free Camera", "Camera on Car");
+    game->freeCamera.eye = game->carCamera.eye;
+    game->freeCamera.center = game->carCamera.center;
+    game->freeCamera.yaw = game->carCamera.yaw;
+    game->freeCamera.pitch = game->carCamera.pitch;
+}
+
+void keyCommand(Key key)
+{
+    Game& g = *game;
+    switch (key) {
+    case Key::P: toggle(g.paused, "Pause", "Play!"); break;
+    case Key::Q: g.showBoxes = !g.showBoxes; break;
+    case Key::F1: g.helpVisible = !g.helpVisible; break;
+    case Key::F2: toggle(g.debugDisplay, "Debug Display on", "Debug Display off"); break;
+    case Key::F3: toggleWireframe(); break;
+    case Key::F4: cycleTextureQuality(); break;
+    case Key::F5: cycleMipmapMode(); break;
+    case Key::F6: cycleRenderPath(); break;
+    case Key::F7: toggle(g.displayListsOn, "Display Lists ON", "Display Lists OFF"); break;
+    case Key::F8: toggle(g.frustumCulling, "Frustum Culling on", "Frustum Culling off"); break;
+    case Key::F9: toggle(g.transparency, "Transparency on", "Transparency off"); break;
+    case Key::N: toggle(g.fogOn, "Fog on", "Fog off"); break;
+    case Key::C: toggleFreeCamera(); break;
+    case Key::X: toggle(g.egoCamera, "Camera on EGO", "Camera following!"); break;
+    case Key::Y: toggle(g.particlesOn, "Particles On", "Particles Off"); break;
+    case Key::Escape: platform::postQuit(0); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+int windowProc(const platform::WindowMessage& message)
+{
+    switch (message.type) {
+    case platform::MessageType::Activate: game->active = !message.minimised; break;
+    case platform::MessageType::Close: platform::postQuit(0); break;
+    case platform::MessageType::KeyDown: keyCommand(message.key); break;
+    case platform::MessageType::Size: resizeView(message.width, message.height); break;
+    case platform::MessageType::KeyUp:
+    case platform::MessageType::Quit: break;
+    }
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// The mouse cursor in window coordinates (the window covers the screen).
+namespace platform {
+
+struct CursorPosition {
+    int x = 0;
+    int y = 0;
+};
+
+CursorPosition cursorPosition();
+void moveCursor(int x, int y);
+void showCursor(bool visible);
+
+} // namespace platform

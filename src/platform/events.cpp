@@ -1,0 +1,147 @@
+#include "platform/events.h"
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+// A user event carries our quit request (with its exit code) through SDL's own queue,
+// so it arrives in order behind what was already waiting.
+Uint32 quitEventType()
+{
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+
+struct KeyName {
+    SDL_Keycode code;
+    Key key;
+};
+
+constexpr KeyName keyNames[] = {
+    {SDLK_a, Key::A},       {SDLK_b, Key::B},        {SDLK_c, Key::C},     {SDLK_d, Key::D},
+    {SDLK_m, Key::M},       {SDLK_n, Key::N},        {SDLK_p, Key::P},     {SDLK_q, Key::Q},
+    {SDLK_r, Key::R},       {SDLK_s, Key::S},        {SDLK_w, Key::W},     {SDLK_x, Key::X},
+    {SDLK_y, Key::Y},       {SDLK_F1, Key::F1},      {SDLK_F2, Key::F2},   {SDLK_F3, Key::F3},
+    {SDLK_F4, Key::F4},     {SDLK_F5, Key::F5},      {SDLK_F6, Key::F6},   {SDLK_F7, Key::F7},
+    {SDLK_F8, Key::F8},     {SDLK_F9, Key::F9},      {SDLK_EQUALS, Key::Plus},
+    {SDLK_PLUS, Key::Plus}, {SDLK_MINUS, Key::Minus}, {SDLK_SPACE, Key::Space},
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_UP, Key::Up},  {SDLK_DOWN, Key::Down},
+};
+
+Key keyFor(SDL_Keycode code)
+{
+    for (const KeyName& name : keyNames) {
+        if (name.code == code) return name.key;
+    }
+    return Key::None;
+}
+
+SDL_Keycode codeFor(Key key)
+{
+    for (const KeyName& name : keyNames) {
+        if (name.key == key) return name.code;
+    }
+    return SDLK_UNKNOWN;
+}
+
+bool translateWindowEvent(const SDL_WindowEvent& event, WindowMessage& message)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        message.type = MessageType::Activate;
+        message.minimised = true;
+        return true;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        message.type = MessageType::Activate;
+        message.minimised = false;
+        return true;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        message.type = MessageType::Size;
+        message.width = event.data1;
+        message.height = event.data2;
+        return true;
+    case SDL_WINDOWEVENT_CLOSE:
+        message.type = MessageType::Close;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool translateKeyEvent(const SDL_KeyboardEvent& event, WindowMessage& message)
+{
+    message.key = keyFor(event.keysym.sym);
+    if (message.key == Key::None) {
+        return false;
+    }
+    if (event.type == SDL_KEYDOWN) {
+        message.type = MessageType::KeyDown;
+        message.repeat = event.repeat != 0;
+        noteKeyDown(message.key);
+    } else {
+        message.type = MessageType::KeyUp;
+        noteKeyUp(message.key);
+    }
+    return true;
+}
+
+bool translate(const SDL_Event& event, WindowMessage& message)
+{
+    message = WindowMessage{};
+    if (event.type == quitEventType()) {
+        message.type = MessageType::Quit;
+        message.exitCode = event.user.code;
+        return true;
+    }
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+        return translateWindowEvent(event.window, message);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return translateKeyEvent(event.key, message);
+    case SDL_QUIT:
+        message.type = MessageType::Close;
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool takeMessage(WindowMessage& message)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (translate(event, message)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void waitForEvent() { SDL_WaitEvent(nullptr); }
+
+void postQuit(int exitCode)
+{
+    SDL_Event event{};
+    event.type = quitEventType();
+    event.user.code = exitCode;
+    SDL_PushEvent(&event);
+}
+
+void injectKey(Key key, bool down, bool repeat)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = codeFor(key);
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+    event.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_PushEvent(&event);
+}
+
+} // namespace platform
