@@ -29,6 +29,12 @@ int32_t TextureTable::add(const std::string& name, const unsigned char* pixels, 
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (pixels != nullptr) upload(pixels, width, height, format);
+    return count++;
+}
+
+void TextureTable::upload(const unsigned char* pixels, int width, int height, int format)
+{
     // Rows are packed without padding; GL's default 4-byte row alignment would read past
     // the end of RGB images whose row length is not a multiple of four.
     GLint alignment = 4;
@@ -42,7 +48,6 @@ int32_t TextureTable::add(const std::string& name, const unsigned char* pixels, 
         gluBuild2DMipmaps(GL_TEXTURE_2D, 3, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-    return count++;
 }
 
 namespace {

@@ -19,12 +19,17 @@ struct TextureTable {
 
     // Index of the texture called `name`, uploading `pixels` (bottom row first, rows
     // packed) if the name is new. Format 0 means RGB with a full mipmap chain; any other
-    // value is a GL pixel format uploaded as one linear level. Returns -1, with a
-    // message, when the table is full.
+    // value is a GL pixel format uploaded as one linear level. Null `pixels` make an entry
+    // without a picture, which draws untextured. Returns -1, with a message, when the
+    // table is full.
     int32_t add(const std::string& name, const unsigned char* pixels, int width, int height,
                 int format);
 
     // Re-filters every entry except the speedometer pictures: magnification mode 0 nearest,
     // 1 linear; mipmap mode 0 off, 1 nearest, 2 linear; other values leave a filter as is.
     void applyFilter(int magnificationMode, int mipmapMode) const;
+
+private:
+    // Fills the bound texture object from `pixels` as `add` describes.
+    static void upload(const unsigned char* pixels, int width, int height, int format);
 };

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include "content/DataPaths.h"
+#include "content/Model.h"
+#include "content/TextureTable.h"
+
+// The world model as a text file, so that later starts need not import the scene.
+// Lines end in CR CR LF; reals are written with six decimals.
+
+// Writes `world` to a temporary file beside `path` and renames it into place, so a
+// crash never leaves a half-written cache. Returns false, with a message, on failure.
+bool writeCache(const Model& world, const TextureTable& table,
+                const std::string& path = dataPaths::worldCache);
+
+// Fills the empty `world` from the cache and adds the textures it names to `table`.
+// A missing, unreadable or malformed file gives a one-line message naming the file and
+// the fault, leaves `world` and `table` untouched and returns false.
+bool readCache(Model& world, TextureTable& table, const std::string& path = dataPaths::worldCache);
