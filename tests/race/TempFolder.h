@@ -17,7 +17,6 @@ protected:
 
     void TearDown() override
     {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         std::filesystem::remove_all(folder);
     }
 
