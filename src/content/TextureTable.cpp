@@ -1,8 +1,8 @@
 #include "content/TextureTable.h"
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <cstdio>
 #include "content/DataPaths.h"
+#include "content/Mipmaps.h"
 
 int32_t TextureTable::find(const std::string& name) const
 {
@@ -35,19 +35,13 @@ int32_t TextureTable::add(const std::string& name, const unsigned char* pixels, 
 
 void TextureTable::upload(const unsigned char* pixels, int width, int height, int format)
 {
-    // Rows are packed without padding; GL's default 4-byte row alignment would read past
-    // the end of RGB images whose row length is not a multiple of four.
-    GLint alignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (format != 0) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, static_cast<GLenum>(format),
-                     GL_UNSIGNED_BYTE, pixels);
-    } else {
-        gluBuild2DMipmaps(GL_TEXTURE_2D, 3, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels);
+    if (format == 0) {
+        buildRgbMipmaps(width, height, pixels);
+        return;
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, static_cast<GLenum>(format), GL_UNSIGNED_BYTE,
+                 pixels);
 }
 
 namespace {
