@@ -1,22 +1,31 @@
 #include "race/CheckpointList.h"
-#include <sstream>
-#include "race/DataText.h"
+#include <cmath>
+#include <limits>
+#include "content/TextScanner.h"
+#include "race/TextFile.h"
 
 namespace {
 
-constexpr int valuesPerLine = 12;
+constexpr int minimumCount = 2;
 
-// Splits "a,b,...,l" into twelve numbers; false if there are more, fewer or a non-number.
-bool parseCheckpointLine(const std::string& text, float (&values)[valuesPerLine])
+float readCoordinate(TextScanner& in)
 {
-    std::istringstream fields(text);
-    std::string field;
-    int n = 0;
-    while (std::getline(fields, field, ',')) {
-        if (n == valuesPerLine || !parseFloat(field, values[n])) return false;
-        ++n;
-    }
-    return n == valuesPerLine && text.back() != ',';
+    const double value = in.readReal();
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) in.fail("expected a finite number");
+    return static_cast<float>(value);
+}
+
+// Three comma-separated numbers; a comma follows unless it is the last group of the line.
+Vector4 readTriple(TextScanner& in, bool last)
+{
+    Vector4 v;
+    v.x = readCoordinate(in);
+    in.expectComma();
+    v.y = readCoordinate(in);
+    in.expectComma();
+    v.z = readCoordinate(in);
+    if (!last) in.expectComma();
+    return v;
 }
 
 BoundingBox cubeAround(const Vector4& p, float half)
@@ -27,45 +36,40 @@ BoundingBox cubeAround(const Vector4& p, float half)
     return box;
 }
 
+CheckpointList parseCheckpoints(TextScanner& in)
+{
+    CheckpointList list;
+    const int count = in.readInt();
+    if (count < minimumCount) {
+        in.fail("the race needs at least 2 checkpoints, the count is " + std::to_string(count));
+    }
+    for (int i = 0; i < count; ++i) {
+        list.positions.push_back(readTriple(in, false));
+        list.column0.push_back(readTriple(in, false));
+        list.column1.push_back(readTriple(in, false));
+        list.column2.push_back(readTriple(in, true));
+        list.boxes.push_back(cubeAround(list.positions.back(), CheckpointList::halfSize));
+    }
+    if (!in.atEnd()) in.fail("text after the last of the " + std::to_string(count) + " checkpoints");
+    list.count = count;
+    list.passed.assign(count, false);
+    return list;
+}
+
 } // namespace
 
 bool CheckpointList::load(std::string& error, const std::string& path)
 {
-    std::vector<DataLine> lines;
-    if (!readDataLines(path, lines, error)) return false;
-    int fileCount = 0;
-    if (lines.empty() || !parseInt(lines[0].text, fileCount)) {
-        error = path + ": the first line must be the number of checkpoints";
+    std::string text;
+    if (!readTextFile(path, text, error)) return false;
+    try {
+        TextScanner in(text);
+        *this = parseCheckpoints(in);
+        return true;
+    } catch (const TextScanner::ScanError& fault) {
+        error = path + ": " + fault.what();
         return false;
     }
-    const int lineCount = static_cast<int>(lines.size()) - 1;
-    if (fileCount != lineCount) {
-        error = path + ": says " + std::to_string(fileCount) + " checkpoints but has " +
-                std::to_string(lineCount) + " checkpoint lines";
-        return false;
-    }
-    if (fileCount < 2) {
-        error = path + ": the race needs at least 2 checkpoints, the file has " + std::to_string(fileCount);
-        return false;
-    }
-
-    CheckpointList fresh;
-    for (int i = 1; i <= lineCount; ++i) {
-        float v[valuesPerLine];
-        if (!parseCheckpointLine(lines[i].text, v)) {
-            error = path + ": line " + std::to_string(lines[i].number) + " is not twelve comma-separated numbers";
-            return false;
-        }
-        fresh.positions.emplace_back(v[0], v[1], v[2]);
-        fresh.column0.emplace_back(v[3], v[4], v[5]);
-        fresh.column1.emplace_back(v[6], v[7], v[8]);
-        fresh.column2.emplace_back(v[9], v[10], v[11]);
-        fresh.boxes.push_back(cubeAround(fresh.positions.back(), halfSize));
-    }
-    fresh.count = fileCount;
-    fresh.passed.assign(fileCount, false);
-    *this = std::move(fresh);
-    return true;
 }
 
 void CheckpointList::test(const Vector4& point)

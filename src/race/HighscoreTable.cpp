@@ -4,34 +4,39 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include "race/DataText.h"
+#include "content/TextScanner.h"
 #include "race/FileReplace.h"
+#include "race/TextFile.h"
 
 namespace {
 
-// Parses the lines of a highscore file; on garbage returns false with what is wrong.
-bool parseTimes(const std::vector<DataLine>& lines, std::vector<int>& times, std::string& fault)
+// The count, then that many times; a negative number or anything more is garbage.
+std::vector<int> parseTimes(TextScanner& in)
 {
-    int fileCount = 0;
-    if (lines.empty() || !parseInt(lines[0].text, fileCount) || fileCount < 0) {
-        fault = "the first line must be the number of times";
+    const int count = in.readInt();
+    if (count < 0) in.fail("the count of times is negative");
+    std::vector<int> times;
+    for (int i = 0; i < count; ++i) {
+        times.push_back(in.readInt());
+        if (times.back() < 0) in.fail("a time is negative");
+    }
+    if (!in.atEnd()) in.fail("text after the last of the " + std::to_string(count) + " times");
+    return times;
+}
+
+// Reads the file's times; on any fault returns false with a one-line reason.
+bool readTimes(const std::string& path, std::vector<int>& times, std::string& fault)
+{
+    std::string text;
+    if (!readTextFile(path, text, fault)) return false;
+    try {
+        TextScanner in(text);
+        times = parseTimes(in);
+        return true;
+    } catch (const TextScanner::ScanError& error) {
+        fault = path + ": " + error.what();
         return false;
     }
-    const int lineCount = static_cast<int>(lines.size()) - 1;
-    if (fileCount != lineCount) {
-        fault = "says " + std::to_string(fileCount) + " times but has " + std::to_string(lineCount);
-        return false;
-    }
-    times.clear();
-    for (int i = 1; i <= lineCount; ++i) {
-        int time = 0;
-        if (!parseInt(lines[i].text, time) || time < 0) {
-            fault = "line " + std::to_string(lines[i].number) + " is not a time in milliseconds";
-            return false;
-        }
-        times.push_back(time);
-    }
-    return true;
 }
 
 // The first of "<path>.bad", "<path>.bad2", ... that does not exist yet.
@@ -55,13 +60,8 @@ std::string HighscoreTable::load(const std::string& filePath)
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {};
 
-    std::vector<DataLine> lines;
     std::string fault;
-    if (readDataLines(path, lines, fault)) {
-        if (parseTimes(lines, times, fault)) return {};
-        fault = path + ": " + fault;
-        times.clear();
-    }
+    if (readTimes(path, times, fault)) return {};
     const std::string aside = asideName(path);
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
         saveBlockedBy = fault + "; it could not be moved aside (" + std::strerror(errno) + "), so new times are not saved";

@@ -117,19 +117,20 @@ TEST_F(Checkpoints, BadFilesAreRejectedWithTheirFaultAndLeaveTheListAlone)
         std::string contents;
         const char* fault;
     } cases[] = {
-        {"empty", "", "number of checkpoints"},
-        {"count not a number", "x\n" + good + good, "number of checkpoints"},
-        {"count too high", "3\n" + good + good, "says 3 checkpoints but has 2"},
-        {"count too low", "1\n" + good + good, "says 1 checkpoints but has 2"},
-        {"negative count", "-1\n", "says -1"},
-        {"absurd count", "2147483647\n" + good + good, "says 2147483647"},
-        {"one checkpoint", "1\n" + good, "at least 2"},
-        {"eleven numbers", "2\n" + good + "1,2,3,4,5,6,7,8,9,10,11\n", "line 3 is not twelve"},
-        {"thirteen numbers", "2\n" + good + "1,2,3,4,5,6,7,8,9,10,11,12,13\n", "line 3 is not twelve"},
-        {"trailing comma", "2\n" + good + "1,2,3,4,5,6,7,8,9,10,11,12,\n", "line 3 is not twelve"},
-        {"a word", "2\n" + good + "1,2,3,4,5,x,7,8,9,10,11,12\n", "line 3 is not twelve"},
-        {"not a number", "2\n" + good + "1,2,3,4,5,nan,7,8,9,10,11,12\n", "line 3 is not twelve"},
-        {"semicolons", "2\n" + good + "1;2;3;4;5;6;7;8;9;10;11;12\n", "line 3 is not twelve"},
+        {"empty", "", "line 1: file ends early"},
+        {"count not a number", "x\n" + good + good, "line 1: expected a whole number"},
+        {"count too high", "3\n" + good + good, "line 4: file ends early"},
+        {"count too low", "2\n" + good + good + good, "line 4: text after the last of the 2 checkpoints"},
+        {"negative count", "-1\n", "needs at least 2 checkpoints, the count is -1"},
+        {"absurd count", "2147483647\n" + good + good, "file ends early"},
+        {"one checkpoint", "1\n" + good, "needs at least 2 checkpoints, the count is 1"},
+        {"eleven numbers", "2\n" + good + "1,2,3,4,5,6,7,8,9,10,11\n", "line 3: expected a comma"},
+        {"thirteen numbers", "2\n" + good + "1,2,3,4,5,6,7,8,9,10,11,12,13\n", "line 3: text after"},
+        {"eleven, then more", "3\n" + good + "1,2,3,4,5,6,7,8,9,10,11\n" + good, "line 3: expected a comma"},
+        {"a word", "2\n" + good + "1,2,3,4,5,x,7,8,9,10,11,12\n", "line 3: expected a number"},
+        {"not a number", "2\n" + good + "1,2,3,4,5,nan,7,8,9,10,11,12\n", "line 3: expected a finite number"},
+        {"too large", "2\n" + good + "1,2,3,4,5,1e300,7,8,9,10,11,12\n", "line 3: expected a finite number"},
+        {"semicolons", "2\n" + good + "1;2;3;4;5;6;7;8;9;10;11;12\n", "line 3: expected a comma"},
         {"missing", "", "cannot read (No such file"},
     };
     for (const auto& c : cases) {

@@ -94,15 +94,15 @@ TEST_F(Highscores, GarbageIsKeptAsideAndTheGameGoesOnWithAnEmptyTable)
         const char* contents;
         const char* fault;
     } cases[] = {
-        {"", "number of times"},
-        {"two\n1\n2\n", "number of times"},
-        {"-1\n", "number of times"},
-        {"3\n1\n2\n", "says 3 times but has 2"},
-        {"1\n1\n2\n", "says 1 times but has 2"},
-        {"2147483647\n1\n", "says 2147483647"},
-        {"2\n1\n-5\n", "line 3 is not a time"},
-        {"2\n1\n12ab\n", "line 3 is not a time"},
-        {"2\n1\n99999999999\n", "line 3 is not a time"},
+        {"", "line 1: file ends early"},
+        {"two\n1\n2\n", "line 1: expected a whole number"},
+        {"-1\n", "line 1: the count of times is negative"},
+        {"3\n1\n2\n", "line 4: file ends early"},
+        {"1\n1\n2\n", "line 3: text after the last of the 1 times"},
+        {"2147483647\n1\n", "file ends early"},
+        {"2\n1\n-5\n", "line 3: a time is negative"},
+        {"2\n1\n12ab\n", "line 3: text after"},
+        {"2\n1\n99999999999\n", "line 3: expected a whole number"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(folder);

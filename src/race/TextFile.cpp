@@ -1,0 +1,19 @@
+#include "race/TextFile.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+bool readTextFile(const std::string& path, std::string& text, std::string& error)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    text.clear();
+    if (file) {
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
+        if (std::ferror(file.get()) == 0) return true;
+    }
+    error = path + ": cannot read (" + std::strerror(errno) + ")";
+    return false;
+}
