@@ -18,9 +18,6 @@ struct ResultRow {
 // The best five times (fewer if the table is shorter), fastest first.
 std::vector<ResultRow> resultRows(const HighscoreTable& highscores, int raceTimeMs);
 
-// Draws the frozen or running clock, and the results list once the race is finished.
-// Draws nothing before the race has started.
+// Draws the running or frozen clock, and the results list once the race is finished;
+// nothing before the race has started. Text is placed one unit in front of the eye.
 void drawClock(Font& font, const HighscoreTable& highscores);
-
-// One frame of the race clock on the game's state: advances the race, then draws the clock.
-void drawRaceClock();
