@@ -51,3 +51,11 @@ void drawClock(Font& font, const HighscoreTable& highscores)
         glColor3f(1.0f, 1.0f, 1.0f);
     }
 }
+
+std::string drawRaceClock(const CheckpointList& checkpoints, HighscoreTable& highscores, Timer*& raceTimer,
+                          Font& font)
+{
+    std::string error = advanceRace(checkpoints, highscores, raceTimer);
+    drawClock(font, highscores);
+    return error;
+}

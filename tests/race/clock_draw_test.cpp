@@ -4,10 +4,13 @@
 #include <vector>
 #include "app/Window.h"
 #include "harness/GlContext.h"
+#include "app/Timer.h"
+#include "race/CheckpointList.h"
 #include "race/HighscoreTable.h"
 #include "race/RaceClock.h"
 #include "race/RaceState.h"
 #include "render/Font.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -18,12 +21,20 @@ struct Colours {
     int other = 0;
 };
 
-// Draws the clock into a cleared frame with the game's projection and sorts the lit pixels
-// by colour.
-Colours drawnColours(Font& font, const HighscoreTable& table)
+// A current GL context with the game's projection. It is kept to the end of the process:
+// closing the last context unloads the GL driver, whose leftover allocations the leak checker
+// could then no longer attribute.
+void useGl()
 {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawClock(font, table);
+    static GlContext* context = new GlContext;
+    (void)context;
+    resizeView(1024, 768);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+// Sorts the lit pixels of the frame drawn so far by colour.
+Colours drawnColours()
+{
     glFinish();
     std::vector<std::uint8_t> pixels(1024 * 768 * 3);
     glReadBuffer(GL_BACK);
@@ -41,14 +52,16 @@ Colours drawnColours(Font& font, const HighscoreTable& table)
     return c;
 }
 
+Colours drawnColours(Font& font, const HighscoreTable& table)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawClock(font, table);
+    return drawnColours();
+}
+
 TEST(ClockDrawing, NothingBeforeTheStartWhiteWhileRunningColouredRowsAfterTheFinish)
 {
-    // Kept to the end of the process: closing the last context unloads the GL driver, whose
-    // leftover allocations the leak checker could then no longer attribute.
-    static GlContext* context = new GlContext;
-    (void)context;
-    resizeView(1024, 768);
-    glMatrixMode(GL_MODELVIEW);
+    useGl();
     Font font(-24, 700, 4);
     HighscoreTable table;
     table.times = {100, 200, 300};
@@ -72,6 +85,36 @@ TEST(ClockDrawing, NothingBeforeTheStartWhiteWhileRunningColouredRowsAfterTheFin
     EXPECT_EQ(finished.other, 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
+    font.release();
+    raceStarted = false;
+    raceFinished = false;
+}
+
+using RaceClockFrame = TempFolder;
+
+TEST_F(RaceClockFrame, ACourseOfTwoFinishesInTheFirstFrameWithTimeZero)
+{
+    useGl();
+    Font font(-24, 700, 4);
+    CheckpointList checkpoints;
+    checkpoints.count = 2;
+    checkpoints.passed = {true, true};
+    HighscoreTable highscores;
+    highscores.load(file("highs.rdx"));
+    Timer* raceTimer = nullptr;
+    raceStarted = false;
+    raceFinished = false;
+    raceTimeMs = 0;
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    EXPECT_EQ(drawRaceClock(checkpoints, highscores, raceTimer, font), "");
+    const Colours c = drawnColours();
+    EXPECT_GT(c.white, 50);
+    EXPECT_GT(c.green, 50);
+    EXPECT_EQ(c.red, 0);
+    EXPECT_EQ(read("highs.rdx"), "1\r\r\n0\r\r\n");
+
+    delete raceTimer;
     font.release();
     raceStarted = false;
     raceFinished = false;
