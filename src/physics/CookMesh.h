@@ -1,0 +1,13 @@
+#pragma once
+#include "content/Mesh.h"
+#include "platform/physics/Cooking.h"
+#include "platform/physics/Engine.h"
+
+// The mesh's positions (16-byte stride) and whole triangles (indexCount / 3 of them) as
+// the cooker takes them; counts larger than the arrays are cut to what the arrays hold.
+physics::TriangleMeshDesc meshDesc(const Mesh& mesh);
+
+// Cooks the mesh's triangles in memory, loads the cooked bytes back into the engine and
+// places them as a static body at the world origin. Null when the mesh is refused (no
+// triangles, or an index naming no vertex): that mesh then has no collision.
+physics::Body* cookMeshActor(physics::Engine& engine, physics::Scene& scene, const Mesh& mesh);
