@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/fbx/Record.h"
+
+// The binary file format: a fixed header, then nested records with offsets,
+// arrays optionally compressed with zlib, and a footer.
+namespace fbx {
+
+// True when the bytes start with the binary header.
+bool isBinary(std::string_view bytes);
+
+// Parses a whole binary file (versions 7.x; 7.5 and later use 64-bit record
+// headers). Returns the top-level records as children of an unnamed root.
+// Every count and offset is checked against the data; throws FormatError.
+Record parseBinary(std::string_view bytes);
+
+// Encodes the children of root as a version 7.4 binary file with footer.
+// Large arrays are compressed.
+std::string encodeBinary(const Record& root);
+
+} // namespace fbx

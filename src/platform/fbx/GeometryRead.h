@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/fbx/ObjectGraph.h"
+#include "platform/fbx/Scene.h"
+
+namespace fbx {
+
+// Reads a mesh geometry object: control points, polygon corners, layer-0
+// normals and texture coordinates, and colour. Every count and index is
+// checked against the arrays it refers to; throws FormatError.
+Geometry readGeometry(const ObjectGraph& graph, const Object& object);
+
+} // namespace fbx
