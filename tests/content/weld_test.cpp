@@ -1,0 +1,45 @@
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+#include "content/Welding.h"
+
+namespace {
+
+// The search that welding replaces: newest vertex first, exact comparison.
+WeldedMesh weldLiterally(const std::vector<CornerVertex>& corners)
+{
+    WeldedMesh welded;
+    for (const CornerVertex& corner : corners) {
+        int32_t match = -1;
+        for (auto v = static_cast<int32_t>(welded.vertices.size()) - 1; v >= 0 && match < 0; --v) {
+            if (welded.vertices[v] == corner) match = v;
+        }
+        if (match < 0) {
+            match = static_cast<int32_t>(welded.vertices.size());
+            welded.vertices.push_back(corner);
+        }
+        welded.cornerToVertex.push_back(match);
+    }
+    return welded;
+}
+
+TEST(Welding, HashingGivesTheVerticesAndOrderOfTheNewestFirstSearch)
+{
+    std::mt19937 random(7);
+    const double values[] = {0.0, -0.0, 1.0, 0.5, 1e-300, std::nan(""), 3.25};
+    std::vector<CornerVertex> corners(3000);
+    for (CornerVertex& corner : corners) {
+        for (double& value : corner) value = values[random() % 3 == 0 ? random() % 7 : random() % 2];
+    }
+    const WeldedMesh hashed = weldCorners(corners);
+    const WeldedMesh literal = weldLiterally(corners);
+    EXPECT_EQ(hashed.cornerToVertex, literal.cornerToVertex);
+    ASSERT_EQ(hashed.vertices.size(), literal.vertices.size());
+    EXPECT_EQ(std::memcmp(hashed.vertices.data(), literal.vertices.data(),
+                          hashed.vertices.size() * sizeof(CornerVertex)),
+              0);
+    EXPECT_LT(hashed.vertices.size(), corners.size());
+}
+
+}  // namespace
