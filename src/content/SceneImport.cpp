@@ -1,0 +1,62 @@
+#include "content/SceneImport.h"
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include "content/MeshImport.h"
+#include "content/ModelCache.h"
+#include "platform/fbx/SceneReader.h"
+
+namespace {
+
+int32_t meshChildCount(const fbx::Scene& scene)
+{
+    return static_cast<int32_t>(std::count_if(scene.rootChildren.begin(), scene.rootChildren.end(),
+                                              [&](int child) { return scene.nodes[child].isMesh; }));
+}
+
+Model& flagOrWorld(ModelKind kind, Model& world, Model& startFlag, Model& finishFlag)
+{
+    if (kind == ModelKind::StartFlag) return startFlag;
+    if (kind == ModelKind::FinishFlag) return finishFlag;
+    return world;
+}
+
+}  // namespace
+
+bool importScene(const std::string& path, ModelKind kind, CarModel& car, Model& world, Model& startFlag,
+                 Model& finishFlag, TextureTable& table, const std::string& cachePath)
+{
+    const fbx::LoadResult loaded = fbx::loadFile(path);
+    if (!loaded.ok()) {
+        std::fprintf(stderr, "%s\n", loaded.error.c_str());
+        return false;
+    }
+    const fbx::Scene& scene = loaded.scene;
+    const auto children = static_cast<int32_t>(scene.rootChildren.size());
+    Model& model = flagOrWorld(kind, world, startFlag, finishFlag);
+    if (kind == ModelKind::Car) {
+        car.init(Vector4(0.0f, 0.0f, 0.0f), children);
+    } else {
+        model.allocate(kind == ModelKind::World ? meshChildCount(scene) : children);
+    }
+    std::size_t slot = 0;
+    for (int child : scene.rootChildren) {
+        const fbx::Node& node = scene.nodes[child];
+        if (!node.isMesh) continue;
+        Mesh& mesh = kind == ModelKind::Car ? car.meshes[slot] : model.meshes[slot];
+        importMesh(scene, node, kind == ModelKind::Car, table, mesh);
+        if (kind == ModelKind::Car) car.bounds.extend(mesh.positions.data(), static_cast<std::size_t>(mesh.vertexCount));
+        ++slot;
+    }
+    if (kind == ModelKind::World) writeCache(world, table, cachePath);
+    return true;
+}
+
+bool loadWorldModel(Model& world, TextureTable& table, const std::string& scenePath, const std::string& cachePath)
+{
+    std::error_code error;
+    if (std::filesystem::exists(cachePath, error) && readCache(world, table, cachePath)) return true;
+    CarModel unusedCar;
+    Model unusedStart, unusedFinish;
+    return importScene(scenePath, ModelKind::World, unusedCar, world, unusedStart, unusedFinish, table, cachePath);
+}
