@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/physics/Body.h"
+
+// The downward pushes on the car's left (+x) and right sides that keep it on its wheels in
+// turns. Each side gets its value at the front and at the rear; together they push by 8.
+struct RollForces {
+    float left;
+    float right;
+};
+
+// left = -2 - 3 x steer x speed, no weaker than -4 but without an upper bound, so in hard
+// right turns the left side is pulled up; right = -4 - left.
+RollForces rollForces(float steer, float speed);
+
+// Adds the four forces at the fully extended wheel centres; they act in the next step.
+void addRollForces(physics::Body& chassis, float steer, float speed);

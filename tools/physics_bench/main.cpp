@@ -1,0 +1,176 @@
+// Measures the car's driving figures in one run: on a flat test ground, and on the course
+// when a world cache file is named on the command line.
+//   physics_bench [world cache]
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include "Ground.h"
+#include "TestDrive.h"
+#include "content/Model.h"
+#include "content/ModelCache.h"
+#include "content/TextureTable.h"
+#include "physics/PhysicsSetup.h"
+#include "platform/clock.h"
+
+namespace {
+
+constexpr float frameSeconds = 1.0f / 60.0f;
+
+struct Figures {
+    float topSpeed = 0.0f;
+    float secondsTo95 = 0.0f;
+    float reverseTopSpeed = 0.0f;
+    float brakingDistance = 0.0f;
+    float leftLateral = 0.0f;   // lateral acceleration holding full allowed left steering
+    float rightLateral = 0.0f;
+    float leftRoll = 0.0f;  // largest roll angle in degrees, positive leaning right
+    float rightRoll = 0.0f;
+    float slalomRoll = 0.0f;
+    double stepMicroseconds = 0.0;
+};
+
+void idle(TestDrive& car, int frames)
+{
+    for (int i = 0; i < frames; ++i) car.frame(DrivingKeys{});
+}
+
+// Holds W from rest for ten seconds; returns the speed trace's top and the time to 95% of it.
+void accelerate(TestDrive& car, Figures& f)
+{
+    std::vector<float> trace;
+    for (int i = 0; i < 600; ++i) {
+        car.frame(DrivingKeys{.forward = true});
+        trace.push_back(car.groundSpeed());
+    }
+    f.topSpeed = *std::max_element(trace.begin(), trace.end());
+    const auto reached = std::find_if(trace.begin(), trace.end(), [&](float s) { return s >= 0.95f * f.topSpeed; });
+    f.secondsTo95 = float(reached - trace.begin() + 1) * frameSeconds;
+}
+
+float brake(TestDrive& car)
+{
+    const physics::Vec3 from = car.position();
+    for (int i = 0; i < 300 && car.groundSpeed() > 0.05f; ++i) car.frame(DrivingKeys{.brake = true});
+    return distance(car.position(), from);
+}
+
+// The car's roll in degrees: how far its left axis points up.
+float rollDegrees(const TestDrive& car)
+{
+    return std::asin(std::clamp(car.pose().rotation.m[1][0], -1.0f, 1.0f)) * 57.29578f;
+}
+
+void keepLargest(float& largest, float value)
+{
+    if (std::fabs(value) > std::fabs(largest)) largest = value;
+}
+
+// Holds the steering key at top speed for eight seconds, long enough for the slow right
+// steering to reach the limit too; the lateral acceleration is the speed times the heading's
+// turn rate over the last second.
+float turn(TestDrive& car, bool left, float& roll)
+{
+    for (int i = 0; i < 300; ++i) car.frame(DrivingKeys{.forward = true});
+    float heading = 0.0f, lateral = 0.0f;
+    for (int i = 0; i < 480; ++i) {
+        car.frame(DrivingKeys{.forward = true, .left = left, .right = !left});
+        keepLargest(roll, rollDegrees(car));
+        const float now = std::atan2(car.pose().rotation.m[0][2], car.pose().rotation.m[2][2]);
+        if (i >= 420) {
+            float change = now - heading;
+            change = std::remainder(change, 6.2831853f);
+            lateral += std::fabs(change) / frameSeconds * car.groundSpeed() / 60.0f;
+        }
+        heading = now;
+    }
+    return lateral;
+}
+
+Figures measure(const Mesh& ground, const Vector4& start)
+{
+    Figures f;
+    {
+        TestDrive car(ground, start);
+        idle(car, 60);
+        accelerate(car, f);
+        f.brakingDistance = brake(car);
+        idle(car, 60);
+        for (int i = 0; i < 480; ++i) {
+            car.frame(DrivingKeys{.backward = true});
+            f.reverseTopSpeed = std::max(f.reverseTopSpeed, car.groundSpeed());
+        }
+    }
+    {
+        TestDrive car(ground, start);
+        f.leftLateral = turn(car, true, f.leftRoll);
+    }
+    {
+        TestDrive car(ground, start);
+        f.rightLateral = turn(car, false, f.rightRoll);
+    }
+    TestDrive car(ground, start);
+    for (int i = 0; i < 300; ++i) car.frame(DrivingKeys{.forward = true});
+    const int64_t begin = platform::counterNow();
+    for (int i = 0; i < 480; ++i) {
+        const bool left = (i / 60) % 2 == 0;
+        car.frame(DrivingKeys{.forward = true, .left = left, .right = !left});
+        keepLargest(f.slalomRoll, rollDegrees(car));
+    }
+    f.stepMicroseconds = double(platform::counterNow() - begin) * 1e6 / double(platform::counterFrequency()) / 480.0;
+    return f;
+}
+
+void report(const char* where, const Figures& f)
+{
+    std::printf("%s\n", where);
+    std::printf("  top speed %.1f units/s, 95%% of it after %.2f s, reverse top speed %.1f\n", f.topSpeed,
+                f.secondsTo95, f.reverseTopSpeed);
+    std::printf("  braking distance from top speed %.1f units\n", f.brakingDistance);
+    std::printf("  lateral acceleration at full steering: left %.1f, right %.1f units/s^2\n", f.leftLateral,
+                f.rightLateral);
+    std::printf("  largest roll (degrees, + leaning right): left turn %.1f, right turn %.1f, slalom %.1f\n",
+                f.leftRoll, f.rightRoll, f.slalomRoll);
+    std::printf("  one frame of driving control and step: %.1f us, %.4f of a 1/60 s frame\n", f.stepMicroseconds,
+                f.stepMicroseconds * 1e-6 / frameSeconds);
+}
+
+// The course needs a GL context because reading the cache loads the model textures.
+int measureCourse(const std::string& cachePath)
+{
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "physics_bench: no video for the course textures: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    Model world;
+    TextureTable textures;
+    std::string error;
+    int result = 1;
+    if (context == nullptr) {
+        std::fprintf(stderr, "physics_bench: no GL context: %s\n", SDL_GetError());
+    } else if (!readCache(world, textures, cachePath)) {
+        std::fprintf(stderr, "physics_bench: %s: the world cache cannot be read\n", cachePath.c_str());
+    } else if (world.count <= trackMeshNumber) {
+        std::fprintf(stderr, "physics_bench: %s: the world model has %d meshes; the track is mesh %d\n",
+                     cachePath.c_str(), world.count, trackMeshNumber);
+    } else {
+        report("course (track mesh only, from the start line)",
+               measure(world.meshes[trackMeshNumber], Vector4(3960.0f, 34.5f, 0.0f)));
+        result = 0;
+    }
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    report("flat test ground", measure(flatGround(), Vector4(1500.0f, 2.0f, 0.0f)));
+    return argc > 1 ? measureCourse(argv[1]) : 0;
+}
