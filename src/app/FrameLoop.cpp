@@ -29,16 +29,25 @@ void drawFrame()
 }
 } // namespace
 
-PassResult framePass()
+PassResult dispatchNextMessage()
 {
     platform::WindowMessage message;
-    if (platform::takeMessage(message)) {
-        if (message.type == platform::MessageType::Quit) {
-            exitCode = message.exitCode;
-            return PassResult::Quit;
-        }
-        windowProc(message);
-        return PassResult::Message;
+    if (!platform::takeMessage(message)) {
+        return PassResult::Idle;
+    }
+    if (message.type == platform::MessageType::Quit) {
+        exitCode = message.exitCode;
+        return PassResult::Quit;
+    }
+    windowProc(message);
+    return PassResult::Message;
+}
+
+PassResult framePass()
+{
+    const PassResult handled = dispatchNextMessage();
+    if (handled != PassResult::Idle) {
+        return handled;
     }
     if (!game->active || game->paused) {
         platform::waitForEvent();

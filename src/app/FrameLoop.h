@@ -3,6 +3,10 @@
 // What one pass of the frame loop did.
 enum class PassResult { Quit, Message, Idle, Frame };
 
+// Takes and handles the next window message, if one waits: Message, or Quit for the quit
+// message; Idle when none waits.
+PassResult dispatchNextMessage();
+
 // One pass: handles the next window message if one waits, else draws and presents a frame
 // (when active and not paused) or waits for the next event.
 PassResult framePass();

@@ -122,6 +122,12 @@ bool takeMessage(WindowMessage& message)
     return false;
 }
 
+bool eventsWaiting()
+{
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
 void waitForEvent() { SDL_WaitEvent(nullptr); }
 
 void postQuit(int exitCode)
@@ -142,6 +148,32 @@ void injectKey(Key key, bool down, bool repeat)
     event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
     event.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
     SDL_PushEvent(&event);
+}
+
+} // namespace platform
+
+namespace platform {
+
+namespace {
+void pushWindowEvent(Uint8 kind, int data1, int data2)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    event.window.event = kind;
+    event.window.data1 = data1;
+    event.window.data2 = data2;
+    SDL_PushEvent(&event);
+}
+} // namespace
+
+void injectClose() { pushWindowEvent(SDL_WINDOWEVENT_CLOSE, 0, 0); }
+
+void injectSize(int width, int height) { pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, width, height); }
+
+void injectActivation(bool minimised)
+{
+    pushWindowEvent(minimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED, 0, 0);
 }
 
 } // namespace platform

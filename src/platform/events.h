@@ -20,13 +20,20 @@ struct WindowMessage {
 // Key-down and key-up events also update the key states of keys.h.
 bool takeMessage(WindowMessage& message);
 
+// True when any event waits in the queue. takeMessage can say there is none while events
+// pushed during its own polling wait for the next call.
+bool eventsWaiting();
+
 // Blocks until some event is waiting (used while minimised or paused, instead of spinning).
 void waitForEvent();
 
 // Queues a quit message behind the events already waiting.
 void postQuit(int exitCode);
 
-// Feeds a key event into the queue exactly as the window system would deliver it.
+// Feed events into the queue exactly as the window system would deliver them.
 void injectKey(Key key, bool down, bool repeat = false);
+void injectClose();
+void injectSize(int width, int height);
+void injectActivation(bool minimised);
 
 } // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <vector>
+#include "app/FrameLoop.h"
+#include "app/Game.h"
+#include "app/RenderScene.h"
+#include "app/Window.h"
+#include "platform/cursor.h"
+#include "platform/events.h"
+
+// The real game core in a real full-screen window: a fresh Game, the window with its
+// start-up, and the frame loop driven pass by pass. Keys and window events go in through
+// the platform layer's event queue, the same way a player's arrive.
+class GameWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Every test gets a fresh Game; the old ones stay reachable (the game never frees them).
+        static std::vector<Game*>* keptGames = new std::vector<Game*>;
+        keptGames->push_back(new Game);
+        game = keptGames->back();
+        game->paced = false;
+        ASSERT_EQ(createWindow("Rallodex", 1024, 768, 32), windowOk);
+    }
+
+    void TearDown() override { destroyWindow(); }
+
+    // Handles every waiting event without drawing. Returns false once the quit message came.
+    bool settle()
+    {
+        for (;;) {
+            const PassResult result = dispatchNextMessage();
+            if (result == PassResult::Quit) {
+                return false;
+            }
+            if (result == PassResult::Idle && !platform::eventsWaiting()) {
+                return true;
+            }
+        }
+    }
+
+    // Handles waiting events, then draws `count` frames (none while paused or minimised).
+    void runFrames(int count)
+    {
+        for (int drawn = 0; drawn < count;) {
+            ASSERT_TRUE(settle()) << "the game quit";
+            if (!game->active || game->paused) {
+                return;
+            }
+            if (framePass() == PassResult::Frame) {
+                ++drawn;
+            }
+        }
+    }
+
+    void press(platform::Key key)
+    {
+        platform::injectKey(key, true);
+        platform::injectKey(key, false);
+    }
+
+    // Handles waiting events and draws one scene frame without presenting it, then reads
+    // the picture back: bottom row first, RGB.
+    std::vector<std::uint8_t> drawAndReadFrame()
+    {
+        EXPECT_TRUE(settle());
+        game->handleKeys();
+        game->handleMouse();
+        renderScene();
+        std::vector<std::uint8_t> pixels(1024 * 768 * 3);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    // Pixels brighter than mid-grey in a rectangle of the last frame (x, y from the lower left).
+    int brightPixels(const std::vector<std::uint8_t>& frame, int x0, int y0, int x1, int y1)
+    {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const std::uint8_t* p = &frame[(y * 1024 + x) * 3];
+                count += (p[0] > 128 && p[1] > 128 && p[2] > 128) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+};
