@@ -126,7 +126,7 @@ TEST(Binary, BrokenStructureIsReported)
         const char* message;
     } cases[] = {
         {"inflates short", tinyFile(7400, packed, 1, false), "compressed array does not inflate to its stated size"},
-        {"plain size mismatch", tinyFile(7400, plain, 1, false), "array of 3 elements stores 16 bytes"},
+        {"plain size mismatch", tinyFile(7400, plain, 1, false), "array of 24 bytes stores 16"},
         {"unknown encoding", tinyFile(7400, encoding, 1, false), "array has unknown encoding 2"},
         {"absurd expansion", tinyFile(7400, huge, 1, false), "compressed array claims 34359738360 bytes"},
         {"unknown value type", tinyFile(7400, unknownType, 1, false), "unknown value type 90"},

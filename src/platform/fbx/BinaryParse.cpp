@@ -1,6 +1,8 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include <zlib.h>
 
@@ -56,37 +58,50 @@ private:
     bool wide;
 };
 
-std::size_t elementSize(char code)
+// Rejects an array whose stored bytes cannot give size bytes, before anything is allocated.
+void checkStoredSize(std::string_view stored, std::uint32_t encoding, std::uint64_t size)
 {
-    return code == 'b' ? 1 : (code == 'i' || code == 'f') ? 4 : 8;
+    if (encoding > 1) {
+        throw FormatError("array has unknown encoding " + std::to_string(encoding));
+    }
+    if (encoding == 0 && stored.size() != size) {
+        throw FormatError("array of " + std::to_string(size) + " bytes stores " + std::to_string(stored.size()));
+    }
+    if (encoding == 1 && size > stored.size() * maxInflateRatio + 64) {
+        throw FormatError("compressed array claims " + std::to_string(size) + " bytes from " +
+                          std::to_string(stored.size()));
+    }
 }
 
-std::string inflateExactly(std::string_view packed, std::uint64_t expected)
+// Fills size bytes at out from the stored bytes, inflating them if they are compressed.
+void unpack(std::string_view stored, std::uint32_t encoding, void* out, std::uint64_t size)
 {
-    if (expected > packed.size() * maxInflateRatio + 64) {
-        throw FormatError("compressed array claims " + std::to_string(expected) + " bytes from " +
-                          std::to_string(packed.size()));
+    if (encoding == 0) {
+        std::memcpy(out, stored.data(), size);
+        return;
     }
-    std::string out(expected, '\0');
-    uLongf produced = static_cast<uLongf>(expected);
-    const int status = uncompress(reinterpret_cast<Bytef*>(out.data()), &produced,
-                                  reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size()));
-    if (status != Z_OK || produced != expected) {
-        throw FormatError("compressed array does not inflate to its stated size of " + std::to_string(expected) +
+    uLongf produced = static_cast<uLongf>(size);
+    const int status = uncompress(static_cast<Bytef*>(out), &produced, reinterpret_cast<const Bytef*>(stored.data()),
+                                  static_cast<uLong>(stored.size()));
+    if (status != Z_OK || produced != size) {
+        throw FormatError("compressed array does not inflate to its stated size of " + std::to_string(size) +
                           " bytes");
     }
-    return out;
 }
 
+// Decodes count elements stored as Stored into out, widening them if needed.
 template <typename Stored, typename Target>
-void copyElements(std::string_view raw, std::vector<Target>& out)
+void decode(std::string_view stored, std::uint32_t encoding, std::uint32_t count, std::vector<Target>& out)
 {
-    const std::size_t count = raw.size() / sizeof(Stored);
-    out.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        Stored element;
-        std::memcpy(&element, raw.data() + i * sizeof(Stored), sizeof(Stored));
-        out[i] = static_cast<Target>(element);
+    const std::uint64_t size = std::uint64_t{count} * sizeof(Stored);
+    checkStoredSize(stored, encoding, size);
+    if constexpr (std::is_same_v<Stored, Target>) {
+        out.resize(count);
+        unpack(stored, encoding, out.data(), size);
+    } else {
+        std::vector<Stored> raw(count);
+        unpack(stored, encoding, raw.data(), size);
+        out.assign(raw.begin(), raw.end());
     }
 }
 
@@ -94,27 +109,15 @@ Value readArray(Cursor& in, char code)
 {
     const auto count = in.read<std::uint32_t>();
     const auto encoding = in.read<std::uint32_t>();
-    const auto storedSize = in.read<std::uint32_t>();
-    const std::uint64_t byteSize = std::uint64_t{count} * elementSize(code);
-    std::string_view stored = in.take(storedSize);
-    std::string inflated;
-    if (encoding == 1) {
-        inflated = inflateExactly(stored, byteSize);
-        stored = inflated;
-    } else if (encoding != 0) {
-        throw FormatError("array has unknown encoding " + std::to_string(encoding));
-    } else if (storedSize != byteSize) {
-        throw FormatError("array of " + std::to_string(count) + " elements stores " + std::to_string(storedSize) +
-                          " bytes");
-    }
+    const std::string_view stored = in.take(in.read<std::uint32_t>());
     Value value;
     value.code = code;
     switch (code) {
-    case 'b': copyElements<std::uint8_t>(stored, value.integers); break;
-    case 'i': copyElements<std::int32_t>(stored, value.integers); break;
-    case 'l': copyElements<std::int64_t>(stored, value.integers); break;
-    case 'f': copyElements<float>(stored, value.reals); break;
-    default: copyElements<double>(stored, value.reals); break;
+    case 'b': decode<std::uint8_t>(stored, encoding, count, value.integers); break;
+    case 'i': decode<std::int32_t>(stored, encoding, count, value.integers); break;
+    case 'l': decode<std::int64_t>(stored, encoding, count, value.integers); break;
+    case 'f': decode<float>(stored, encoding, count, value.reals); break;
+    default: decode<double>(stored, encoding, count, value.reals); break;
     }
     return value;
 }
