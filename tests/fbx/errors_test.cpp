@@ -114,6 +114,19 @@ TEST(Errors, DeepNestingIsRefused)
     EXPECT_NE(fbx::loadBytes(text, "deep.fbx").error.find("nested deeper than 64"), std::string::npos);
 }
 
+TEST(Errors, DeepNodeChainsAreRefused)
+{
+    std::string objects;
+    std::string connections = "C: \"OO\",1,0\n";
+    for (int id = 1; id <= 300; ++id) {
+        objects += "Model: " + std::to_string(id) + ", \"Model::N\", \"Null\" {\n}\n";
+        if (id > 1) {
+            connections += "C: \"OO\"," + std::to_string(id) + "," + std::to_string(id - 1) + "\n";
+        }
+    }
+    EXPECT_EQ(loadTextScene(objects, connections).error, "scene.fbx: nodes nested deeper than 256");
+}
+
 TEST(Errors, MissingFileIsReported)
 {
     EXPECT_EQ(fbx::loadFile("/nonexistent/world.fbx").error, "/nonexistent/world.fbx: cannot be read");

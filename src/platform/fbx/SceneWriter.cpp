@@ -82,35 +82,36 @@ template <std::size_t N> Value flattened(const std::vector<std::array<double, N>
     return Value::ofReals(std::move(values));
 }
 
-// Checks that every index and count of the mesh fits; returns the corner count.
-std::size_t checkMesh(const OutputMesh& mesh, const std::string& name)
+// Checks that every index and count of the mesh fits.
+void checkMesh(const OutputMesh& mesh, const std::string& name)
 {
+    const auto refuse = [&name](const std::string& what) { throw FormatError("mesh '" + name + "' " + what); };
     std::size_t corners = 0;
     for (const auto& polygon : mesh.polygons) {
         if (polygon.empty()) {
-            throw FormatError("mesh '" + name + "' has a polygon without corners");
+            refuse("has a polygon without corners");
         }
         for (int index : polygon) {
             if (index < 0 || static_cast<std::size_t>(index) >= mesh.points.size()) {
-                throw FormatError("mesh '" + name + "' has a corner outside its points");
+                refuse("has a corner outside its points");
             }
         }
         corners += polygon.size();
     }
-    const std::size_t normalsNeeded = mesh.normalMapping == Mapping::ByPolygonVertex ? corners : mesh.points.size();
-    if (!mesh.normals.empty() && (mesh.normals.size() != normalsNeeded || (mesh.normalMapping != Mapping::ByPolygonVertex &&
-                                                                           mesh.normalMapping != Mapping::ByControlPoint))) {
-        throw FormatError("mesh '" + name + "' has normals that do not match its mapping");
+    const bool perCorner = mesh.normalMapping == Mapping::ByPolygonVertex;
+    const bool perPoint = mesh.normalMapping == Mapping::ByControlPoint;
+    if (!mesh.normals.empty() && !(perCorner && mesh.normals.size() == corners) &&
+        !(perPoint && mesh.normals.size() == mesh.points.size())) {
+        refuse("has normals that do not match its mapping");
     }
     if (!mesh.uvs.empty() && mesh.uvIndex.size() != corners) {
-        throw FormatError("mesh '" + name + "' needs one texture-coordinate index per corner");
+        refuse("needs one texture-coordinate index per corner");
     }
     for (int index : mesh.uvIndex) {
         if (index < 0 || static_cast<std::size_t>(index) >= mesh.uvs.size()) {
-            throw FormatError("mesh '" + name + "' has a texture-coordinate index outside its coordinates");
+            refuse("has a texture-coordinate index outside its coordinates");
         }
     }
-    return corners;
 }
 
 class DocumentWriter {

@@ -104,6 +104,10 @@ private:
         Record record;
         record.name = word();
         expect(':');
+        // Embedded media is written as 'Content: , "..."'.
+        if (peek(',')) {
+            ++pos;
+        }
         if (!peek('{') && !peek('}') && !atRecordName() && pos < text.size()) {
             record.values.push_back(parseValue());
             while (peek(',')) {
