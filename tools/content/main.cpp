@@ -1,0 +1,27 @@
+// rallodex-content <data folder>: writes every file the game reads.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "media/Media.h"
+#include "world/World.h"
+#include "world/AtomicFile.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: rallodex-content <data folder>\n");
+        return 2;
+    }
+    const std::filesystem::path dataFolder = argv[1];
+    try {
+        makeWorld(dataFolder);
+        makeMedia(dataFolder);
+        // Written last: its time tells the build that the data is complete.
+        writeFileAtomically(dataFolder / ".content-stamp", "rallodex content\n");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "rallodex-content: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,12 @@
+#include "world/HighscoreFile.h"
+
+#include "world/AtomicFile.h"
+
+void writeHighscoresIfMissing(const std::filesystem::path& dataFolder)
+{
+    const std::filesystem::path path = dataFolder / "highs.rdx";
+    // symlink_status: a dangling link is still the player's file, not a gap to fill.
+    if (std::filesystem::exists(std::filesystem::symlink_status(path))) return;
+    // The same line ending the game writes.
+    writeFileAtomically(path, "0\r\r\n");
+}

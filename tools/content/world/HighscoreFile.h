@@ -1,0 +1,6 @@
+#pragma once
+#include <filesystem>
+
+// Creates an empty highscore file ("0") when there is none; a player's
+// existing file is never touched.
+void writeHighscoresIfMissing(const std::filesystem::path& dataFolder);

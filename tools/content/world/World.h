@@ -1,0 +1,6 @@
+#pragma once
+#include <filesystem>
+
+// Writes the world, the car, the flags, their textures, the checkpoint file
+// and, only when missing, the highscore file below the data folder.
+void makeWorld(const std::filesystem::path& dataFolder);
