@@ -35,8 +35,6 @@ void PhysicsWorld::startStep(float seconds)
 
 void PhysicsWorld::finishStep()
 {
-    while (!scene->resultsReady()) {
-    }
     scene->finishStep();
 }
 

@@ -16,7 +16,8 @@ public:
 
     // Adds one more static collision mesh; a refused mesh gets no collision.
     void cookStaticMesh(const Mesh& mesh);
-    // Runs one step of `seconds`; its results are read after finishStep.
+    // Runs one step of `seconds` at once; its poses and axle speeds are read after finishStep,
+    // and commands given before then act in the step after it.
     void startStep(float seconds);
     void finishStep();
     void release();

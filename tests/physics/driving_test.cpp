@@ -22,6 +22,7 @@ TEST(Driving, SettlesOnFlatGroundWithoutDrifting)
     EXPECT_NEAR(settled.y, 1.35f, 0.1f);  // resting on fully extended wheels
     EXPECT_GT(car.upright(), 0.999f);
     EXPECT_LT(car.groundSpeed(), 0.01f);
+    for (physics::Wheel* wheel : car.world.wheels()) EXPECT_TRUE(wheel->onGround());
 }
 
 TEST(Driving, AcceleratesToTopSpeedAndBrakesUpright)
@@ -119,4 +120,18 @@ TEST(Driving, ResetCarLeavesTheCarStillAtThePose)
         EXPECT_EQ(wheel->motorTorque(), 0.0f);
         EXPECT_EQ(wheel->brakeTorque(), 150000.0f);  // left as last applied
     }
+}
+
+TEST(Driving, ACarOnItsRoofRestsThereInsteadOfFindingTheRoadFromBelow)
+{
+    TestDrive car(flatGround(), Vector4(0, 2, 0));
+    const Orientation roofDown{{{-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}};
+    resetCar(car.world, Vector4(0, 1.0f, 0), roofDown);
+    for (int i = 0; i < 120; ++i) car.frame(none);
+    const physics::Vec3 landed = car.position();
+    for (int i = 0; i < 60; ++i) car.frame(none);
+    EXPECT_LT(car.upright(), -0.99f);
+    EXPECT_NEAR(car.position().y, 0.65f, 0.1f);  // the box's top face on the road
+    for (physics::Wheel* wheel : car.world.wheels()) EXPECT_FALSE(wheel->onGround());
+    EXPECT_LT(distance(car.position(), landed), 0.05f);
 }

@@ -36,7 +36,6 @@ public:
     Body* createBox(const Vec3& position, const Vec3& halfExtents, float density);
 
     void startStep(float seconds);
-    bool resultsReady() const { return true; }
     void finishStep();
     // Simulated seconds up to the published step.
     double time() const { return publishedTime_; }

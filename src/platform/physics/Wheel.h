@@ -44,13 +44,20 @@ public:
     float brakeTorque() const { return brakeTorque_; }
     float steerAngle() const { return steerAngle_; }
     float axleSpeed() const { return publishedAxleSpeed_; }
+    // Whether the wheel touched the ground in the last substep of the published step.
+    bool onGround() const { return publishedOnGround_; }
     // The attach point's placement in the world: the body's rotation at the attach point.
     Pose pose() const;
     const WheelDesc& desc() const { return desc_; }
 
     // Simulation state, advanced by the step and published when it finishes.
     float spin = 0.0f;
-    void publish() { publishedAxleSpeed_ = spin; }
+    bool touching = false;
+    void publish()
+    {
+        publishedAxleSpeed_ = spin;
+        publishedOnGround_ = touching;
+    }
 
 private:
     Body& body_;
@@ -59,6 +66,7 @@ private:
     float brakeTorque_ = 0.0f;
     float steerAngle_ = 0.0f;
     float publishedAxleSpeed_ = 0.0f;
+    bool publishedOnGround_ = false;
 };
 
 }  // namespace physics

@@ -187,6 +187,7 @@ void solveWheels(Body& body, btCollisionWorld& world, float dt)
     for (auto& wheel : body.wheels()) {
         wheel->spin += wheel->motorTorque() * wheel->desc().inverseWheelMass * dt;
         contacts.push_back(touchGround(*wheel, body, motion, world, dt));
+        wheel->touching = contacts.back().touching;
     }
     for (int sweep = 0; sweep < sweeps; ++sweep) {
         for (WheelContact& c : contacts) {
