@@ -3,8 +3,16 @@
 #include <cstring>
 #include "app/Game.h"
 #include "app/Timer.h"
+#include "content/CarModel.h"
+#include "content/EffectTextures.h"
+#include "content/Model.h"
+#include "content/SceneImport.h"
+#include "content/TextureTable.h"
 #include "platform/display.h"
 #include "render/Font.h"
+#include <IL/il.h>
+#include <IL/ilu.h>
+#include <IL/ilut.h>
 
 PFNGLGENBUFFERSARBPROC glGenBuffersARBEntry = nullptr;
 PFNGLBINDBUFFERARBPROC glBindBufferARBEntry = nullptr;
@@ -12,6 +20,41 @@ PFNGLBUFFERDATAARBPROC glBufferDataARBEntry = nullptr;
 PFNGLDELETEBUFFERSARBPROC glDeleteBuffersARBEntry = nullptr;
 
 namespace {
+
+void startImageLibrary()
+{
+    ilInit();
+    iluInit();
+    ilutInit();
+    ilutRenderer(ILUT_OPENGL);
+}
+
+void createEmptyRecords(Game& g)
+{
+    g.textureTable = new TextureTable;
+    g.textureTable->clear();
+    g.carModel = new CarModel;
+    g.worldModel = new Model;
+    g.startFlagModel = new Model;
+    g.finishFlagModel = new Model;
+}
+
+// The world and the car are required; a missing flag only goes undrawn. Each loader
+// names the file and the fault itself.
+bool loadModels(Game& g)
+{
+    if (!loadWorldModel(*g.worldModel, *g.textureTable)) {
+        return false;
+    }
+    const auto import = [&g](const char* path, ModelKind kind) {
+        return importScene(path, kind, *g.carModel, *g.worldModel, *g.startFlagModel, *g.finishFlagModel,
+                           *g.textureTable);
+    };
+    const bool carLoaded = import(dataPaths::carScene, ModelKind::Car);
+    import(dataPaths::startFlagScene, ModelKind::StartFlag);
+    import(dataPaths::finishFlagScene, ModelKind::FinishFlag);
+    return carLoaded;
+}
 
 void lookUpBufferEntries()
 {
@@ -64,6 +107,12 @@ void setOptionStartValues(Game& g)
 bool initScene()
 {
     Game& g = *game;
+    startImageLibrary();
+    createEmptyRecords(g);
+    loadEffectTextures(g);
+    if (!loadModels(g)) {
+        return false;
+    }
     g.vboSupported = hasExtension("GL_ARB_vertex_buffer_object");
     if (g.vboSupported) {
         lookUpBufferEntries();

@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 #include "app/Game.h"
 #include "app/Window.h"
+#include "content/TextureTable.h"
 
 namespace {
 
@@ -24,10 +25,13 @@ void toggleWireframe()
     }
 }
 
+void applyTextureFilters() { game->textureTable->applyFilter(game->textureQuality % 2, game->mipmapMode % 3); }
+
 void cycleTextureQuality()
 {
     static const char* const texts[] = {"Texture Quality: Nearest Neighbor", "Texture Quality: Linear"};
     ++game->textureQuality;
+    applyTextureFilters();
     game->statusMessage.show(texts[game->textureQuality % 2]);
 }
 
@@ -35,6 +39,7 @@ void cycleMipmapMode()
 {
     static const char* const texts[] = {"MipMap off", "MipMap Quality: Nearest Neighbor", "MipMap Quality: Linear"};
     ++game->mipmapMode;
+    applyTextureFilters();
     game->statusMessage.show(texts[game->mipmapMode % 3]);
 }
 

@@ -6,6 +6,7 @@
 #include "app/FrameLoop.h"
 #include "app/Game.h"
 #include "app/RenderScene.h"
+#include "harness/DataFolder.h"
 #include "app/Window.h"
 #include "platform/cursor.h"
 #include "platform/events.h"
@@ -17,6 +18,7 @@ class GameWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        useGameDataFolder();
         // Every test gets a fresh Game; the old ones stay reachable (the game never frees them).
         static std::vector<Game*>* keptGames = new std::vector<Game*>;
         keptGames->push_back(new Game);
