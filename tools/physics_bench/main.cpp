@@ -25,9 +25,14 @@ struct Figures {
     float brakingDistance = 0.0f;
     float leftLateral = 0.0f;   // lateral acceleration holding full allowed left steering
     float rightLateral = 0.0f;
-    float leftRoll = 0.0f;  // largest roll angle in degrees, positive leaning right
-    float rightRoll = 0.0f;
-    float slalomRoll = 0.0f;
+    // Per manoeuvre: largest roll in degrees (positive leaning right), share of frames with a
+    // wheel off the ground, and whether the car went past its side.
+    struct Roll {
+        float degrees = 0.0f;
+        float liftedShare = 0.0f;
+        bool rolledOver = false;
+    };
+    Roll left, right, slalom;
     double stepMicroseconds = 0.0;
 };
 
@@ -62,21 +67,27 @@ float rollDegrees(const TestDrive& car)
     return std::asin(std::clamp(car.pose().rotation.m[1][0], -1.0f, 1.0f)) * 57.29578f;
 }
 
-void keepLargest(float& largest, float value)
+void track(Figures::Roll& roll, const TestDrive& car, int frames)
 {
-    if (std::fabs(value) > std::fabs(largest)) largest = value;
+    const float degrees = rollDegrees(car);
+    if (std::fabs(degrees) > std::fabs(roll.degrees)) roll.degrees = degrees;
+    const auto wheels = car.world.wheels();
+    if (std::any_of(wheels.begin(), wheels.end(), [](const physics::Wheel* w) { return !w->onGround(); })) {
+        roll.liftedShare += 1.0f / float(frames);
+    }
+    roll.rolledOver = roll.rolledOver || car.upright() < 0.0f;
 }
 
 // Holds the steering key at top speed for eight seconds, long enough for the slow right
 // steering to reach the limit too; the lateral acceleration is the speed times the heading's
 // turn rate over the last second.
-float turn(TestDrive& car, bool left, float& roll)
+float turn(TestDrive& car, bool left, Figures::Roll& roll)
 {
     for (int i = 0; i < 300; ++i) car.frame(DrivingKeys{.forward = true});
     float heading = 0.0f, lateral = 0.0f;
     for (int i = 0; i < 480; ++i) {
         car.frame(DrivingKeys{.forward = true, .left = left, .right = !left});
-        keepLargest(roll, rollDegrees(car));
+        track(roll, car, 480);
         const float now = std::atan2(car.pose().rotation.m[0][2], car.pose().rotation.m[2][2]);
         if (i >= 420) {
             float change = now - heading;
@@ -104,11 +115,11 @@ Figures measure(const Mesh& ground, const Vector4& start)
     }
     {
         TestDrive car(ground, start);
-        f.leftLateral = turn(car, true, f.leftRoll);
+        f.leftLateral = turn(car, true, f.left);
     }
     {
         TestDrive car(ground, start);
-        f.rightLateral = turn(car, false, f.rightRoll);
+        f.rightLateral = turn(car, false, f.right);
     }
     TestDrive car(ground, start);
     for (int i = 0; i < 300; ++i) car.frame(DrivingKeys{.forward = true});
@@ -116,7 +127,7 @@ Figures measure(const Mesh& ground, const Vector4& start)
     for (int i = 0; i < 480; ++i) {
         const bool left = (i / 60) % 2 == 0;
         car.frame(DrivingKeys{.forward = true, .left = left, .right = !left});
-        keepLargest(f.slalomRoll, rollDegrees(car));
+        track(f.slalom, car, 480);
     }
     f.stepMicroseconds = double(platform::counterNow() - begin) * 1e6 / double(platform::counterFrequency()) / 480.0;
     return f;
@@ -130,8 +141,12 @@ void report(const char* where, const Figures& f)
     std::printf("  braking distance from top speed %.1f units\n", f.brakingDistance);
     std::printf("  lateral acceleration at full steering: left %.1f, right %.1f units/s^2\n", f.leftLateral,
                 f.rightLateral);
-    std::printf("  largest roll (degrees, + leaning right): left turn %.1f, right turn %.1f, slalom %.1f\n",
-                f.leftRoll, f.rightRoll, f.slalomRoll);
+    const std::pair<const char*, const Figures::Roll*> rolls[] = {
+        {"left turn", &f.left}, {"right turn", &f.right}, {"slalom", &f.slalom}};
+    for (const auto& [name, roll] : rolls) {
+        std::printf("  %s at top speed: largest roll %.1f degrees, a wheel off the ground in %.0f%% of frames, %s\n",
+                    name, roll->degrees, roll->liftedShare * 100.0f, roll->rolledOver ? "rolled over" : "no rollover");
+    }
     std::printf("  one frame of driving control and step: %.1f us, %.4f of a 1/60 s frame\n", f.stepMicroseconds,
                 f.stepMicroseconds * 1e-6 / frameSeconds);
 }
