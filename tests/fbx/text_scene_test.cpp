@@ -88,7 +88,8 @@ TEST(TextScene, SharedGeometryIsReadOnce)
 {
     const fbx::LoadResult result = loadTextScene(
         "Model: 1, \"Model::A\", \"Mesh\" {\n}\nModel: 2, \"Model::B\", \"Mesh\" {\n}\n"
-        "Geometry: 3, \"Geometry::G\", \"Mesh\" {\n Vertices: *3 {\n a: 0,0,0\n}\n PolygonVertexIndex: *1 {\n a: -1\n}\n}\n",
+        "Geometry: 3, \"Geometry::G\", \"Mesh\" {\n"
+        " Vertices: *3 {\n a: 0,0,0\n}\n PolygonVertexIndex: *1 {\n a: -1\n}\n}\n",
         "C: \"OO\",1,0\nC: \"OO\",2,0\nC: \"OO\",3,1\nC: \"OO\",3,2\n");
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.scene.geometries.size(), 1u);

@@ -24,44 +24,34 @@ void expectNear(const Point& actual, const Point& expected)
     }
 }
 
+// A property line with three numbers; the reader ignores the type and label.
+std::string vec(const char* name, double x, double y, double z)
+{
+    return "P: \"" + std::string(name) + "\", \"\", \"\", \"A\"," + std::to_string(x) + "," + std::to_string(y) +
+           "," + std::to_string(z) + "\n";
+}
+
 struct TransformCase {
     const char* what;
-    const char* properties;
+    std::string properties;
     Point in;
     Point out;
 };
 
 const TransformCase cases[] = {
-    {"translation", "P: \"Lcl Translation\", \"Lcl Translation\", \"\", \"A\",5,0,0\n", {1, 2, 3}, {6, 2, 3}},
-    {"rotation about z", "P: \"Lcl Rotation\", \"Lcl Rotation\", \"\", \"A\",0,0,90\n", {1, 0, 0}, {0, 1, 0}},
-    {"order xyz turns x first", "P: \"Lcl Rotation\", \"Lcl Rotation\", \"\", \"A\",90,0,90\n", {0, 0, 1}, {1, 0, 0}},
-    {"order zyx turns z first",
-     "P: \"RotationOrder\", \"enum\", \"\", \"\",5\nP: \"Lcl Rotation\", \"Lcl Rotation\", \"\", \"A\",90,0,90\n",
+    {"translation", vec("Lcl Translation", 5, 0, 0), {1, 2, 3}, {6, 2, 3}},
+    {"rotation about z", vec("Lcl Rotation", 0, 0, 90), {1, 0, 0}, {0, 1, 0}},
+    {"order xyz turns x first", vec("Lcl Rotation", 90, 0, 90), {0, 0, 1}, {1, 0, 0}},
+    {"order zyx turns z first", "P: \"RotationOrder\", \"enum\", \"\", \"\",5\n" + vec("Lcl Rotation", 90, 0, 90),
      {0, 0, 1},
      {0, -1, 0}},
-    {"scaling before rotation",
-     "P: \"Lcl Rotation\", \"Lcl Rotation\", \"\", \"A\",0,0,90\nP: \"Lcl Scaling\", \"Lcl Scaling\", \"\", \"A\",2,3,4\n",
-     {1, 1, 1},
-     {-3, 2, 4}},
-    {"rotation about its pivot",
-     "P: \"Lcl Rotation\", \"Lcl Rotation\", \"\", \"A\",0,0,90\nP: \"RotationPivot\", \"Vector3D\", \"Vector\", \"\",1,0,0\n",
-     {2, 0, 0},
-     {1, 1, 0}},
-    {"scaling about its pivot",
-     "P: \"Lcl Scaling\", \"Lcl Scaling\", \"\", \"A\",2,2,2\nP: \"ScalingPivot\", \"Vector3D\", \"Vector\", \"\",1,0,0\n",
-     {2, 0, 0},
-     {3, 0, 0}},
-    {"offsets move the node",
-     "P: \"RotationOffset\", \"Vector3D\", \"Vector\", \"\",0,0,7\nP: \"ScalingOffset\", \"Vector3D\", \"Vector\", \"\",0,3,0\n",
-     {0, 0, 0},
-     {0, 3, 7}},
-    {"pre-rotation after the rotation",
-     "P: \"PreRotation\", \"Vector3D\", \"Vector\", \"\",0,0,90\nP: \"Lcl Rotation\", \"Lcl Rotation\", \"\", \"A\",90,0,0\n",
-     {0, 0, 1},
+    {"scaling before rotation", vec("Lcl Rotation", 0, 0, 90) + vec("Lcl Scaling", 2, 3, 4), {1, 1, 1}, {-3, 2, 4}},
+    {"rotation about its pivot", vec("Lcl Rotation", 0, 0, 90) + vec("RotationPivot", 1, 0, 0), {2, 0, 0}, {1, 1, 0}},
+    {"scaling about its pivot", vec("Lcl Scaling", 2, 2, 2) + vec("ScalingPivot", 1, 0, 0), {2, 0, 0}, {3, 0, 0}},
+    {"offsets move the node", vec("RotationOffset", 0, 0, 7) + vec("ScalingOffset", 0, 3, 0), {0, 0, 0}, {0, 3, 7}},
+    {"pre-rotation after the rotation", vec("PreRotation", 0, 0, 90) + vec("Lcl Rotation", 90, 0, 0), {0, 0, 1},
      {1, 0, 0}},
-    {"post-rotation inverted before the rotation", "P: \"PostRotation\", \"Vector3D\", \"Vector\", \"\",0,0,90\n",
-     {1, 0, 0},
-     {0, -1, 0}},
+    {"post-rotation inverted before the rotation", vec("PostRotation", 0, 0, 90), {1, 0, 0}, {0, -1, 0}},
 };
 
 TEST(NodeTransform, PropertiesCombineInTheFileFormatsOrder)
@@ -77,11 +67,9 @@ TEST(NodeTransform, PropertiesCombineInTheFileFormatsOrder)
 TEST(NodeTransform, ChildrenAreTransformedByTheirParents)
 {
     const fbx::LoadResult result = loadTextScene(
-        "Model: 1, \"Model::Parent\", \"Null\" {\n Properties70: {\n"
-        "P: \"Lcl Rotation\", \"Lcl Rotation\", \"\", \"A\",0,0,90\n"
-        "P: \"Lcl Scaling\", \"Lcl Scaling\", \"\", \"A\",2,2,2\n}\n}\n"
-        "Model: 2, \"Model::Child\", \"Null\" {\n Properties70: {\n"
-        "P: \"Lcl Translation\", \"Lcl Translation\", \"\", \"A\",1,0,0\n}\n}\n",
+        "Model: 1, \"Model::Parent\", \"Null\" {\n Properties70: {\n" + vec("Lcl Rotation", 0, 0, 90) +
+            vec("Lcl Scaling", 2, 2, 2) + "}\n}\nModel: 2, \"Model::Child\", \"Null\" {\n Properties70: {\n" +
+            vec("Lcl Translation", 1, 0, 0) + "}\n}\n",
         "C: \"OO\",1,0\nC: \"OO\",2,1\n");
     ASSERT_TRUE(result.ok()) << result.error;
     const fbx::Node& child = result.scene.nodes[result.scene.nodes[0].children.at(0)];
@@ -93,12 +81,12 @@ TEST(NodeTransform, ChildrenAreTransformedByTheirParents)
 TEST(NodeTransform, TemplateValuesApplyWhereTheNodeHasNone)
 {
     const std::string definitions =
-        "Definitions: {\n ObjectType: \"Model\" {\n PropertyTemplate: \"FbxNode\" {\n Properties70: {\n"
-        "P: \"Lcl Translation\", \"Lcl Translation\", \"\", \"A\",0,0,4\n}\n}\n}\n}\n";
-    const std::string text = definitions + "Objects: {\nModel: 1, \"Model::A\", \"Null\" {\n}\n"
-                                           "Model: 2, \"Model::B\", \"Null\" {\n Properties70: {\n"
-                                           "P: \"Lcl Translation\", \"Lcl Translation\", \"\", \"A\",1,0,0\n}\n}\n}\n"
-                                           "Connections: {\nC: \"OO\",1,0\nC: \"OO\",2,0\n}\n";
+        "Definitions: {\n ObjectType: \"Model\" {\n PropertyTemplate: \"FbxNode\" {\n Properties70: {\n" +
+        vec("Lcl Translation", 0, 0, 4) + "}\n}\n}\n}\n";
+    const std::string text = definitions + "Objects: {\nModel: 1, \"Model::A\", \"Null\" {\n}\n" +
+                             "Model: 2, \"Model::B\", \"Null\" {\n Properties70: {\n" +
+                             vec("Lcl Translation", 1, 0, 0) +
+                             "}\n}\n}\nConnections: {\nC: \"OO\",1,0\nC: \"OO\",2,0\n}\n";
     const fbx::LoadResult result = fbx::loadBytes(text, "template.fbx");
     ASSERT_TRUE(result.ok()) << result.error;
     expectNear(apply(result.scene.nodes[0].globalTransform, {0, 0, 0}), {0, 0, 4});

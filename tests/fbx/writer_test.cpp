@@ -102,6 +102,15 @@ TEST(Writer, LargeArraysSurviveCompression)
     EXPECT_EQ(geometry.polygonVertexIndex.back(), -3000);
 }
 
+TEST(Writer, EmptyMeshRoundTrips)
+{
+    const fbx::OutputNode empty{"Nothing", {}, {}, {1, 1, 1}, fbx::OutputMesh{}, {}};
+    const fbx::Scene scene = roundTrip(fbx::OutputScene{{empty}});
+    ASSERT_EQ(scene.geometries.size(), 1u);
+    EXPECT_EQ(scene.geometries[0].controlPointCount(), 0u);
+    EXPECT_EQ(scene.geometries[0].cornerCount(), 0u);
+}
+
 TEST(Writer, InconsistentMeshesAreRefused)
 {
     const struct {
@@ -113,8 +122,10 @@ TEST(Writer, InconsistentMeshesAreRefused)
         {"empty polygon", [](fbx::OutputMesh& m) { m.polygons[1].clear(); }, "has a polygon without corners"},
         {"normals per corner", [](fbx::OutputMesh& m) { m.normalMapping = fbx::Mapping::ByPolygonVertex; },
          "has normals that do not match its mapping"},
-        {"short uv index", [](fbx::OutputMesh& m) { m.uvIndex.pop_back(); }, "needs one texture-coordinate index per corner"},
-        {"uv index outside", [](fbx::OutputMesh& m) { m.uvIndex[2] = 4; }, "has a texture-coordinate index outside its coordinates"},
+        {"short uv index", [](fbx::OutputMesh& m) { m.uvIndex.pop_back(); },
+         "needs one texture-coordinate index per corner"},
+        {"uv index outside", [](fbx::OutputMesh& m) { m.uvIndex[2] = 4; },
+         "has a texture-coordinate index outside its coordinates"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -77,7 +77,9 @@ void checkStoredSize(std::string_view stored, std::uint32_t encoding, std::uint6
 void unpack(std::string_view stored, std::uint32_t encoding, void* out, std::uint64_t size)
 {
     if (encoding == 0) {
-        std::memcpy(out, stored.data(), size);
+        if (size > 0) { // an empty array may have no storage at all
+            std::memcpy(out, stored.data(), size);
+        }
         return;
     }
     uLongf produced = static_cast<uLongf>(size);
