@@ -7,9 +7,21 @@ namespace {
 
 constexpr std::size_t faultLimit = 20;
 
-bool near(double a, double b)
+// Assimp works in single precision: values agree within a relative tolerance
+// measured against the given scale (at least 1).
+bool near(double a, double b, double scale = 0.0)
 {
-    return std::fabs(a - b) <= 1e-4 * std::max({1.0, std::fabs(a), std::fabs(b)});
+    return std::fabs(a - b) <= 1e-4 * std::max({1.0, std::fabs(a), std::fabs(b), scale});
+}
+
+// The largest magnitude among a matrix's elements: the scale its rounding errors follow.
+double largestElement(const std::array<double, 16>& ours, const aiMatrix4x4& theirs)
+{
+    double largest = 0.0;
+    for (int i = 0; i < 16; ++i) {
+        largest = std::max({largest, std::fabs(ours[i]), std::fabs(static_cast<double>(theirs[i / 4][i % 4]))});
+    }
+    return largest;
 }
 
 // Assimp keeps the text format's "Model::" prefix and the binary format's
@@ -87,9 +99,10 @@ private:
         if (plainName(theirNode.mName) != node.name) {
             fault(path + ": Assimp names the node '" + plainName(theirNode.mName) + "'");
         }
+        const double scale = largestElement(node.globalTransform, global);
         for (int r = 0; r < 4; ++r) {
             for (int c = 0; c < 4; ++c) {
-                if (!near(node.globalTransform[4 * c + r], global[r][c])) {
+                if (!near(node.globalTransform[4 * c + r], global[r][c], scale)) {
                     fault(path + ": transform row " + std::to_string(r) + " column " + std::to_string(c) + " is " +
                           std::to_string(node.globalTransform[4 * c + r]) + ", Assimp " +
                           std::to_string(global[r][c]));

@@ -178,7 +178,6 @@ bool readRecord(Cursor& in, Record& record, int depth)
     if (valueCount > valueBytes || valueBytes > end - valuesStart) {
         throw FormatError("record '" + record.name + "' states more values than it holds");
     }
-    record.values.reserve(valueCount);
     for (std::uint64_t i = 0; i < valueCount; ++i) {
         record.values.push_back(readValue(in));
     }
