@@ -77,6 +77,7 @@ TEST(TextScene, MaterialValuesAreRawWithTemplateDefaults)
     EXPECT_EQ(road.textures[0].fileName, "C:\\maps\\strasse.png");
     EXPECT_EQ(road.textures[0].scaleU, 2.0);
     EXPECT_EQ(road.textures[0].scaleV, 3.0);
+    EXPECT_EQ(road.textures[0].channel, "DiffuseColor");
 
     const fbx::Material& rubber = fixture().nodes[rootChild(1).children[0]].materials.at(0);
     EXPECT_FALSE(rubber.phong);

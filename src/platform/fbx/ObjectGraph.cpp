@@ -111,10 +111,13 @@ void ObjectGraph::addLinks(const Record& document)
         if (record.values.size() < 3) {
             throw FormatError("a connection has fewer than three values");
         }
-        const Link link{idOf(record.values[1], "a connection"), idOf(record.values[2], "a connection")};
+        Link link{idOf(record.values[1], "a connection"), idOf(record.values[2], "a connection"), ""};
+        if (record.values.size() > 3 && record.values[3].isText()) {
+            link.property = record.values[3].text;
+        }
         linksByParent[link.parent].push_back(links.size());
         linksByChild[link.child].push_back(links.size());
-        links.push_back(link);
+        links.push_back(std::move(link));
     }
 }
 
@@ -148,6 +151,19 @@ std::optional<std::int64_t> ObjectGraph::parentNode(const Object& object) const
         }
     }
     return std::nullopt;
+}
+
+std::string ObjectGraph::linkProperty(std::int64_t child, std::int64_t parent) const
+{
+    const auto list = linksByChild.find(child);
+    if (list != linksByChild.end()) {
+        for (std::size_t index : list->second) {
+            if (links[index].parent == parent) {
+                return links[index].property;
+            }
+        }
+    }
+    return "";
 }
 
 const Record* ObjectGraph::property(const Object& object, std::string_view name) const

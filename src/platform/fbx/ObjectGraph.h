@@ -34,6 +34,9 @@ public:
     // connected to; a node has one parent, later links to nodes are ignored.
     std::optional<std::int64_t> parentNode(const Object& object) const;
 
+    // The property named by the first link from child to parent ("" for an object-to-object link).
+    std::string linkProperty(std::int64_t child, std::int64_t parent) const;
+
     // A property's record ("P": name, type, label, flags, values...) from the
     // object, else from its template, else nullptr.
     const Record* property(const Object& object, std::string_view name) const;
@@ -47,6 +50,7 @@ private:
     struct Link {
         std::int64_t child;
         std::int64_t parent;
+        std::string property;
     };
     std::unordered_map<std::int64_t, Object> objects;
     std::vector<Link> links;

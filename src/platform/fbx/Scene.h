@@ -59,6 +59,9 @@ struct Texture {
     std::string fileName; // the "FileName" text, not the relative file name
     double scaleU = 1.0;  // "Scaling" x
     double scaleV = 1.0;  // "Scaling" y
+    // The material property the texture is linked to, e.g. "DiffuseColor"; empty
+    // when it is linked to the material as a whole.
+    std::string channel;
 };
 
 // A surface material with its values as stored (not multiplied by factors).

@@ -118,7 +118,8 @@ private:
         material.shininessExponent = graph.number(object, "ShininessExponent", material.shininessExponent);
         for (const Object* texture : graph.sources(object.id, "Texture")) {
             const auto scale = graph.vector(*texture, "Scaling", {1.0, 1.0, 1.0});
-            material.textures.push_back({childText(*texture->record, "FileName"), scale[0], scale[1]});
+            material.textures.push_back({childText(*texture->record, "FileName"), scale[0], scale[1],
+                                         graph.linkProperty(texture->id, object.id)});
         }
         return material;
     }
