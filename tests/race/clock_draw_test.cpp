@@ -1,15 +1,11 @@
-#include <GL/gl.h>
 #include <gtest/gtest.h>
-#include <cstdint>
-#include <vector>
-#include "app/Window.h"
-#include "harness/GlContext.h"
 #include "app/Timer.h"
 #include "race/CheckpointList.h"
 #include "race/HighscoreTable.h"
 #include "race/RaceClock.h"
 #include "race/RaceState.h"
 #include "render/Font.h"
+#include "GlFrame.h"
 #include "TempFolder.h"
 
 namespace {
@@ -21,34 +17,15 @@ struct Colours {
     int other = 0;
 };
 
-// A current GL context with the game's projection. It is kept to the end of the process:
-// closing the last context unloads the GL driver, whose leftover allocations the leak checker
-// could then no longer attribute.
-void useGl()
-{
-    static GlContext* context = new GlContext;
-    (void)context;
-    resizeView(1024, 768);
-    glMatrixMode(GL_MODELVIEW);
-}
-
-// Sorts the lit pixels of the frame drawn so far by colour.
+// Sorts the lit pixels of the frame drawn so far by the clock's colours.
 Colours drawnColours()
 {
-    glFinish();
-    std::vector<std::uint8_t> pixels(1024 * 768 * 3);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    const std::vector<std::uint8_t> frame = readFrame();
     Colours c;
-    for (std::size_t i = 0; i < pixels.size(); i += 3) {
-        const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
-        if (r == 0 && g == 0 && b == 0) continue;
-        if (r == 255 && g == 255 && b == 255) ++c.white;
-        else if (g == 255 && r < 100 && b < 100) ++c.green;
-        else if (r == 255 && g < 100 && b < 100) ++c.red;
-        else ++c.other;
-    }
+    c.white = pixelsOf(frame, 1, 1, 1);
+    c.green = pixelsOf(frame, 0.3f, 1, 0.3f);
+    c.red = pixelsOf(frame, 1, 0.3f, 0.3f);
+    c.other = litPixels(frame) - c.white - c.green - c.red;
     return c;
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+#include <GL/gl.h>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+#include "app/Window.h"
+#include "harness/GlContext.h"
+
+// A current GL context with the game's projection and an identity model-view matrix. It is
+// kept to the end of the process: closing the last context unloads the GL driver, whose
+// leftover allocations the leak checker could then no longer attribute.
+inline void useGl()
+{
+    static GlContext* context = new GlContext;
+    (void)context;
+    resizeView(1024, 768);
+    glLoadIdentity();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// The frame drawn so far, bottom row first, RGB.
+inline std::vector<std::uint8_t> readFrame()
+{
+    glFinish();
+    std::vector<std::uint8_t> pixels(1024 * 768 * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+// Pixels of the colour (r, g, b), each within 2 of 255 times the given value.
+inline int pixelsOf(const std::vector<std::uint8_t>& frame, float r, float g, float b)
+{
+    const float wanted[3] = {r, g, b};
+    int count = 0;
+    for (std::size_t i = 0; i < frame.size(); i += 3) {
+        bool match = true;
+        for (int k = 0; k < 3; ++k) match = match && std::abs(frame[i + k] - std::lround(wanted[k] * 255)) <= 2;
+        count += match ? 1 : 0;
+    }
+    return count;
+}
+
+// Pixels that are not black.
+inline int litPixels(const std::vector<std::uint8_t>& frame)
+{
+    return static_cast<int>(frame.size() / 3) - pixelsOf(frame, 0, 0, 0);
+}
