@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "TextScene.h"
@@ -101,6 +103,18 @@ TEST(Errors, MalformedTextNamesTheLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(fbx::loadBytes(c.text, "scene.fbx").error.substr(0, std::string(c.message).size()), c.message);
+    }
+}
+
+TEST(Errors, EveryTextTruncationLoadsOrFailsCleanly)
+{
+    std::ifstream file(std::string(TEST_SOURCE_DIR) + "/fbx/fixtures/layers.fbx", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GT(text.size(), 1000u);
+    // Every fifth length keeps the run short and still cuts every kind of token somewhere.
+    for (std::size_t size = 0; size < text.size(); size += 5) {
+        const fbx::LoadResult result = fbx::loadBytes(std::string_view(text).substr(0, size), "cut.fbx");
+        ASSERT_TRUE(result.ok() || result.error.rfind("cut.fbx: ", 0) == 0) << result.error;
     }
 }
 
