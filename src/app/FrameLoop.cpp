@@ -1,7 +1,9 @@
 #include "app/FrameLoop.h"
 #include <cstdio>
+#include <optional>
 #include "app/FramePacer.h"
 #include "app/Game.h"
+#include "content/CarModel.h"
 #include "app/RenderScene.h"
 #include "app/Window.h"
 #include "app/WindowProc.h"
@@ -20,11 +22,28 @@ void presentFrame()
     }
 }
 
+// The scene, through the motion blur when the car is fast and wireframe is off.
+void drawScene()
+{
+    const std::optional<float> blur = motionBlurAlpha(game->carModel->speed, game->wireframe);
+    if (!blur) {
+        renderScene();
+        return;
+    }
+    game->motionBlur.alpha = *blur;
+    game->motionBlur.renderToTexture(true, renderScene);
+    game->motionBlur.drawTexture();
+}
+
 void drawFrame()
 {
     game->handleKeys();
     game->handleMouse();
-    renderScene();
+    if (game->helpVisible) {
+        game->helpScreen.draw(*game->smallFont);
+    } else {
+        drawScene();
+    }
     presentFrame();
 }
 } // namespace

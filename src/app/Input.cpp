@@ -1,6 +1,9 @@
 #include "app/DrivingKeys.h"
 #include "app/Game.h"
+#include "content/CarModel.h"
+#include "physics/DrivingControl.h"
 #include "platform/keys.h"
+#include "race/RaceState.h"
 
 using platform::Key;
 using platform::keyState;
@@ -17,6 +20,7 @@ void Game::handleKeys()
     keys.reset = keyState(Key::R);
     const bool down = keyState(Key::Down);
     const bool up = keyState(Key::Up);
+    applyDrivingKeys(keys, DriveConditions{carModel->speed, fps, freeCameraOn}, *physics, checkpoints);
 
     if (!freeCameraOn) {
         return;
@@ -36,4 +40,5 @@ void Game::handleMouse()
         freeCamera.mouseLook();
         freeCamera.moveForward(1000000000.0f); // a step of 1e-8: only recomputes center
     }
+    applySteering(*physics, raceFinished);
 }

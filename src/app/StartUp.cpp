@@ -8,8 +8,10 @@
 #include "content/Model.h"
 #include "content/SceneImport.h"
 #include "content/TextureTable.h"
+#include "physics/PhysicsSetup.h"
 #include "platform/display.h"
 #include "render/Font.h"
+#include "render/Particles.h"
 #include <IL/il.h>
 #include <IL/ilu.h>
 #include <IL/ilut.h>
@@ -54,6 +56,22 @@ bool loadModels(Game& g)
     import(dataPaths::startFlagScene, ModelKind::StartFlag);
     import(dataPaths::finishFlagScene, ModelKind::FinishFlag);
     return carLoaded;
+}
+
+// A start-up fault the game cannot run without: one line naming the file and the fault.
+bool fail(const std::string& error)
+{
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+}
+
+// A fault the game recovers from: one line on the terminal, and the same on screen.
+void tellPlayer(const std::string& notice)
+{
+    if (!notice.empty()) {
+        std::fprintf(stderr, "%s\n", notice.c_str());
+        game->statusMessage.show(notice.c_str());
+    }
 }
 
 void lookUpBufferEntries()
@@ -109,6 +127,7 @@ bool initScene()
     Game& g = *game;
     startImageLibrary();
     createEmptyRecords(g);
+    g.motionBlur.init();
     loadEffectTextures(g);
     if (!loadModels(g)) {
         return false;
@@ -116,16 +135,41 @@ bool initScene()
     g.vboSupported = hasExtension("GL_ARB_vertex_buffer_object");
     if (g.vboSupported) {
         lookUpBufferEntries();
+        g.buildWorldBuffers();
     }
+    g.computeWorldBounds();
     setFixedState();
     g.smallFont = new Font(-12, 400, 3);
     g.largeFont = new Font(-24, 700, 4);
     g.frameTimer = new Timer(10, true);
+    std::string error;
+    std::unique_ptr<PhysicsWorld> physics = createPhysicsWorld(*g.worldModel, dataPaths::worldScene, error);
+    if (!physics) {
+        return fail(error);
+    }
+    g.physics = physics.release();
+    if (!g.checkpoints.load(error)) {
+        return fail(error);
+    }
+    const std::string highscoreNotice = g.highscores.load();
+    cookCourseMeshes(*g.physics, *g.worldModel);
+    g.lensFlare.setTextures(g.bigGlowTexture, g.haloTexture, g.hardGlowTexture, g.streaksTexture);
+    g.buildWorldLists();
     g.carCamera.reset();
     g.freeCamera.reset();
+    g.fog.init();
     g.statusMessage.init(3000.0);
+    tellPlayer(highscoreNotice);
+    const std::string soundNotice = g.sound.init();
+    if (!soundNotice.empty()) {
+        std::fprintf(stderr, "%s\n", soundNotice.c_str());
+    }
+    g.skybox.load();
     g.fps = 1000.0f / g.frameTimer->readMs();
     setOptionStartValues(g);
+    g.helpScreen.init(g.menuTexture);
+    setUpParticles(g);
+    g.physics->startStep(1.0f / 60.0f);
     return true;
 }
 

@@ -60,11 +60,26 @@ void toggleFreeCamera()
     game->freeCamera.pitch = game->carCamera.pitch;
 }
 
+void toggleMusic()
+{
+    if (game->sound.playing) {
+        game->sound.stop();
+        game->statusMessage.show("Sound stopped");
+    } else {
+        game->sound.play();
+        game->statusMessage.show("Play Sound");
+    }
+}
+
 void keyCommand(Key key)
 {
     Game& g = *game;
     switch (key) {
     case Key::P: toggle(g.paused, "Pause", "Play!"); break;
+    case Key::M: toggleMusic(); break;
+    case Key::Plus: g.sound.volumeUp(); break;
+    case Key::Minus: g.sound.volumeDown(); break;
+    case Key::B: g.sound.togglePause(); break;
     case Key::Q: g.showBoxes = !g.showBoxes; break;
     case Key::F1: g.helpVisible = !g.helpVisible; break;
     case Key::F2: toggle(g.debugDisplay, "Debug Display on", "Debug Display off"); break;

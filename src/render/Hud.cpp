@@ -1,7 +1,98 @@
+#include "render/Hud.h"
 #include <GL/gl.h>
+#include <GL/glu.h>
+#include <cmath>
 #include "app/Game.h"
 #include "app/Timer.h"
+#include "content/CarModel.h"
+#include "content/TextureTable.h"
+#include "physics/DriveValues.h"
 #include "render/Font.h"
+
+namespace {
+
+// The dial over the lower right corner of a 1024 x 768 screen.
+void drawDial()
+{
+    glBegin(GL_QUADS);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2f(768.0f, 0.0f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex2f(1024.0f, 0.0f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex2f(1024.0f, 249.6f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex2f(768.0f, 249.6f);
+    glEnd();
+}
+
+// The needle around its pivot, pointing up before it is turned.
+void drawNeedle()
+{
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2f(-12.0f, -12.0f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex2f(12.0f, -12.0f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex2f(12.0f, 170.0f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex2f(-12.0f, 170.0f);
+    glEnd();
+}
+
+}  // namespace
+
+float speedValue(const Vector4& eye, const float previousEye[3])
+{
+    const Vector4 previous(previousEye[0], previousEye[1], previousEye[2]);
+    return 4.0f * (eye - previous).length();
+}
+
+float needleAngle(float speed) { return 118.0f - std::fabs(speed) * 131.0f / 12.0f; }
+
+void Game::drawSpeedometer()
+{
+    carModel->speed = speedValue(carCamera.eye, previousEye);
+    previousEye[0] = carCamera.eye.x;
+    previousEye[1] = carCamera.eye.y;
+    previousEye[2] = carCamera.eye.z;
+
+    glColor4f(1.0f, 1.0f, 1.0f, 0.7f);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    if (transparency) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluOrtho2D(0.0, 1024.0, 0.0, 768.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+
+    glBindTexture(GL_TEXTURE_2D, textureTable->glNames[tachoTexture]);
+    drawDial();
+    glBindTexture(GL_TEXTURE_2D, textureTable->glNames[needleTexture]);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glTranslatef(936.0f, 85.0f, 0.0f);
+    glRotatef(needleAngle(carModel->speed), 0.0f, 0.0f, 1.0f);
+    drawNeedle();
+
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glLoadIdentity();
+    gluPerspective(45.0, 1.3333334, 1.0, 5000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+}
 
 void Game::drawHud()
 {
@@ -16,7 +107,7 @@ void Game::drawHud()
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     glColor3f(1.0f, 1.0f, 1.0f);
-    smallFont->print("FPS: %5.2f (%5.2f ms) %5.2f", fps, frameMs, 0.0f);
+    smallFont->print("FPS: %5.2f (%5.2f ms) %5.2f", fps, frameMs, steerAngle);
     glRasterPos2f(-0.54f, 0.39f);
     smallFont->print("Error: %s", glErrorText != nullptr ? glErrorText : "none");
 }

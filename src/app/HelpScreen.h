@@ -1,0 +1,14 @@
+#pragma once
+#include <GL/gl.h>
+
+class Font;
+
+// The help page: a full-screen picture with the driving keys printed over it in black.
+class HelpScreen {
+public:
+    void init(GLuint picture) { texture = picture; }
+    // Draws one frame of the page; the caller presents it.
+    void draw(Font& font) const;
+
+    GLuint texture = 0;
+};

@@ -1,0 +1,75 @@
+#include "app/MotionBlur.h"
+#include <vector>
+#include "render/ScreenQuad.h"
+
+namespace {
+void clearScreen()
+{
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+}
+}  // namespace
+
+void MotionBlur::init()
+{
+    width = 1024;
+    height = 768;
+    filter = GL_LINEAR;
+    red = green = blue = 1.0f;
+    alpha = 0.0f;
+    createTexture();
+}
+
+bool MotionBlur::createTexture()
+{
+    const std::vector<GLuint> black(static_cast<std::size_t>(width) * height * 3, 0);
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_INT, black.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(filter));
+    return glGetError() == GL_NO_ERROR;
+}
+
+void MotionBlur::renderToTexture(bool drawSceneFirst, void (*scene)())
+{
+    clearScreen();
+    glViewport(0, 0, width, height);
+    if (drawSceneFirst) {
+        scene();
+    }
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(red, green, blue, alpha);
+    drawScreenQuad(texture, static_cast<float>(width), static_cast<float>(height));
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    if (!drawSceneFirst) {
+        scene();
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, width, height, 0);
+    glViewport(0, 0, 1024, 768);
+    clearScreen();
+}
+
+void MotionBlur::drawTexture() const
+{
+    clearScreen();
+    glColor3f(1.0f, 1.0f, 1.0f);
+    drawScreenQuad(texture, 1024.0f, 768.0f);
+}
+
+std::optional<float> motionBlurAlpha(float speed, bool wireframe)
+{
+    float s = speed / 10.0f;
+    if (wireframe || !(s > 0.3f)) {
+        return std::nullopt;
+    }
+    if (s > 0.85f) {
+        s = 0.85f;
+    }
+    return s + 0.05f;
+}

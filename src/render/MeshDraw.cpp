@@ -1,0 +1,80 @@
+#include "render/MeshDraw.h"
+#include "content/Mesh.h"
+#include "content/TextureTable.h"
+
+void sendCorners(const Mesh& mesh)
+{
+    for (int32_t j = 0; j < mesh.indexCount; ++j) {
+        const int32_t v = mesh.indices[j];
+        if (mesh.textured) {
+            glTexCoord2fv(&mesh.texCoords[2 * mesh.cornerTexIndices[j]]);
+        }
+        glNormal3fv(&mesh.normals[4 * v]);
+        glVertex3fv(&mesh.positions[4 * v]);
+    }
+}
+
+void drawImmediate(const Mesh& mesh, bool useList, GLuint list)
+{
+    glBegin(GL_TRIANGLES);
+    if (useList) {
+        glCallList(list);
+    } else {
+        sendCorners(mesh);
+    }
+    glEnd();
+}
+
+void setMaterial(const Mesh& mesh)
+{
+    glMaterialfv(GL_FRONT, GL_AMBIENT, mesh.ambient.data());
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, mesh.diffuse.data());
+    glMaterialfv(GL_FRONT, GL_SPECULAR, mesh.specular.data());
+    glMaterialfv(GL_FRONT, GL_SHININESS, &mesh.shininess);
+}
+
+void pointArrays(const Mesh& mesh)
+{
+    glVertexPointer(3, GL_FLOAT, 16, mesh.positions.data());
+    if (mesh.textured) {
+        glTexCoordPointer(2, GL_FLOAT, 8, mesh.texCoords.data());
+    }
+    glNormalPointer(GL_FLOAT, 16, mesh.normals.data());
+}
+
+void drawArrays(const Mesh& mesh, bool useList, GLuint list)
+{
+    setMaterial(mesh);
+    if (useList) {
+        glCallList(list);
+        return;
+    }
+    pointArrays(mesh);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, mesh.indices.data());
+}
+
+bool isWater(const Mesh& mesh, const TextureTable& textures)
+{
+    return mesh.textured && textures.names[mesh.textureIndex].find("wasser") != std::string::npos;
+}
+
+void TextureBinder::bind(const Mesh& mesh, const TextureTable& textures)
+{
+    if (!mesh.textured) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        if (arrays) {
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        }
+        lastBound = 0;
+        return;
+    }
+    const GLint texture = static_cast<GLint>(textures.glNames[mesh.textureIndex]);
+    if (texture == lastBound) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (arrays) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+    lastBound = texture;
+}

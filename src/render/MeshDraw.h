@@ -1,0 +1,32 @@
+#pragma once
+#include <GL/gl.h>
+
+struct Mesh;
+struct TextureTable;
+
+// Sends every triangle corner of `mesh`: texture coordinate (when textured), normal, vertex.
+void sendCorners(const Mesh& mesh);
+// One GL_TRIANGLES batch of the mesh, from `list` or corner by corner.
+void drawImmediate(const Mesh& mesh, bool useList, GLuint list);
+// The mesh's material, then its triangles from `list` or its client-side arrays.
+void drawArrays(const Mesh& mesh, bool useList, GLuint list);
+// Front-face ambient, diffuse, specular and shininess of the mesh.
+void setMaterial(const Mesh& mesh);
+// Points the vertex, normal and (when textured) texture-coordinate arrays at the mesh.
+void pointArrays(const Mesh& mesh);
+
+// A textured mesh whose texture name contains "wasser": drawn by the water effect instead.
+bool isWater(const Mesh& mesh, const TextureTable& textures);
+
+// Binds each mesh's texture unless it is the one bound last in this loop. An untextured
+// mesh binds texture 0, and that bind counts. With arrays, the texture-coordinate array is
+// switched on with a new texture and off for an untextured mesh.
+class TextureBinder {
+public:
+    explicit TextureBinder(bool arrays) : arrays(arrays) {}
+    void bind(const Mesh& mesh, const TextureTable& textures);
+
+private:
+    bool arrays;
+    GLint lastBound = -1;  // no texture has this name
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+class Game;
+
+// One rising bubble, drawn fixed to the screen.
+struct Particle {
+    bool active = false;
+    float life = 0.0f;
+    float fade = 0.0f;  // life lost per frame is fade / 3
+    float color[3] = {};
+    float position[3] = {};
+    float speed[3] = {};    // the position moves by speed / 1000 per frame
+    float gravity[3] = {};  // added to speed every frame
+};
+
+constexpr int particleCount = 100;
+constexpr int particleColorCount = 12;
+
+// Fills the colour table and gives every particle its start values, drawing random
+// numbers per particle in the order fade, x, y, z speed.
+void setUpParticles(Game& game);
+
+// Moves a drawn particle by one frame; one whose life ran out is reborn at the origin with
+// a new fade and speed and `color`.
+void moveParticle(Particle& particle, const float color[3]);

@@ -1,0 +1,75 @@
+#include <GL/gl.h>
+#include "app/Game.h"
+#include "app/StartUp.h"
+#include "content/Model.h"
+#include "render/MeshDraw.h"
+
+namespace {
+
+GLuint uploadBuffer(const void* data, GLsizeiptrARB bytes)
+{
+    GLuint buffer = 0;
+    glGenBuffersARBEntry(1, &buffer);
+    glBindBufferARBEntry(GL_ARRAY_BUFFER_ARB, buffer);
+    glBufferDataARBEntry(GL_ARRAY_BUFFER_ARB, bytes, data, GL_STATIC_DRAW_ARB);
+    return buffer;
+}
+
+}  // namespace
+
+void Game::computeWorldBounds()
+{
+    for (Mesh& mesh : worldModel->meshes) {
+        mesh.bounds.extend(mesh.positions.data(), static_cast<std::size_t>(mesh.vertexCount));
+        mesh.bounds.computeCenter();
+    }
+}
+
+void Game::buildWorldBuffers()
+{
+    for (Mesh& mesh : worldModel->meshes) {
+        mesh.positionBuffer = uploadBuffer(mesh.positions.data(), GLsizeiptrARB{mesh.vertexCount} * 16);
+        mesh.texCoordBuffer = uploadBuffer(mesh.texCoords.data(), GLsizeiptrARB{mesh.texCoordCount} * 8);
+        mesh.normalBuffer = uploadBuffer(mesh.normals.data(), GLsizeiptrARB{mesh.vertexCount} * 16);
+    }
+    glBindBufferARBEntry(GL_ARRAY_BUFFER_ARB, 0);
+}
+
+void Game::buildWorldLists()
+{
+    // The tables are sized from the world, so a world of any size gets its lists.
+    const auto count = static_cast<std::size_t>(worldModel->count);
+    displayLists.immediateLists.resize(count);
+    displayLists.arrayLists.resize(count);
+    const GLuint immediateBase = count > 0 ? glGenLists(static_cast<GLsizei>(count)) : 0;
+    const GLuint arrayBase = count > 0 ? glGenLists(static_cast<GLsizei>(count)) : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        displayLists.immediateLists[i] = immediateBase + static_cast<GLuint>(i);
+        displayLists.arrayLists[i] = arrayBase + static_cast<GLuint>(i);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        glNewList(displayLists.immediateLists[i], GL_COMPILE);
+        sendCorners(worldModel->meshes[i]);
+        glEndList();
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Mesh& mesh = worldModel->meshes[i];
+        // An untextured mesh's list takes no texture coordinates.
+        if (mesh.textured) {
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        } else {
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        }
+        pointArrays(mesh);
+        glNewList(displayLists.arrayLists[i], GL_COMPILE);
+        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, mesh.indices.data());
+        glEndList();
+    }
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
