@@ -1,0 +1,125 @@
+#pragma once
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "app/Game.h"
+#include "app/StartUp.h"
+#include "content/Model.h"
+#include "content/TextureTable.h"
+#include "harness/GlContext.h"
+#include "platform/display.h"
+
+// A hidden 1024x768 context with the game's perspective and fixed drawing state, and a
+// fresh Game whose records the test fills. Games stay reachable: the game never frees them.
+// The context is kept to the end of the process: closing the last one unloads the GL driver,
+// whose leftover allocations the leak checker could then no longer attribute.
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static GlContext* context = new GlContext;
+        (void)context;
+        static std::vector<Game*>* keptGames = new std::vector<Game*>{game};
+        keptGames->push_back(new Game);
+        game = keptGames->back();
+        game->textureTable = new TextureTable;
+        game->worldModel = new Model;
+        glGenBuffersARBEntry = reinterpret_cast<PFNGLGENBUFFERSARBPROC>(platform::procedureAddress("glGenBuffersARB"));
+        glBindBufferARBEntry = reinterpret_cast<PFNGLBINDBUFFERARBPROC>(platform::procedureAddress("glBindBufferARB"));
+        glBufferDataARBEntry = reinterpret_cast<PFNGLBUFFERDATAARBPROC>(platform::procedureAddress("glBufferDataARB"));
+        glViewport(0, 0, 1024, 768);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(45.0, 1024.0 / 768.0, 1.0, 5000.0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_COLOR_MATERIAL);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_LIGHTING);
+        glDisable(GL_BLEND);
+        glDisable(GL_FOG);
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    }
+
+    // A texture table entry of one solid colour.
+    int addTexture(const std::string& name, std::array<unsigned char, 3> rgb)
+    {
+        std::vector<unsigned char> pixels;
+        for (int i = 0; i < 4; ++i) {
+            pixels.insert(pixels.end(), rgb.begin(), rgb.end());
+        }
+        return game->textureTable->add(name, pixels.data(), 2, 2, 0);
+    }
+
+    // A square of half-width `half` facing +z at (x, y, z); texture -1 leaves it untextured.
+    static Mesh square(float x, float y, float z, float half, int texture)
+    {
+        Mesh mesh;
+        const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& c : corners) {
+            mesh.positions.insert(mesh.positions.end(), {x + c[0] * half, y + c[1] * half, z, 1.0f});
+            mesh.normals.insert(mesh.normals.end(), {0.0f, 0.0f, 1.0f, 0.0f});
+            mesh.texCoords.insert(mesh.texCoords.end(), {(c[0] + 1) / 2, (c[1] + 1) / 2});
+        }
+        mesh.indices = {0, 1, 2, 0, 2, 3};
+        mesh.vertexCount = 4;
+        mesh.indexCount = 6;
+        mesh.texCoordCount = 4;
+        mesh.cornerTexIndices = mesh.indices;
+        mesh.cornerTexIndexCount = 6;
+        mesh.textured = texture >= 0;
+        mesh.textureIndex = texture >= 0 ? texture : 0;
+        mesh.ambient = {0.3f, 0.3f, 0.3f, 1.0f};
+        mesh.diffuse = {0.8f, 0.8f, 0.8f, 1.0f};
+        mesh.specular = {0.2f, 0.2f, 0.2f, 1.0f};
+        mesh.shininess = 10.0f;
+        return mesh;
+    }
+
+    void setWorld(std::vector<Mesh> meshes)
+    {
+        game->worldModel->meshes = std::move(meshes);
+        game->worldModel->count = static_cast<int32_t>(game->worldModel->meshes.size());
+    }
+
+    // Draws the world through the current options and reads the picture, bottom row first.
+    std::vector<std::uint8_t> drawWorld()
+    {
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        switch (game->renderPath % 3) {
+        case 0:
+            game->drawWorldImmediate();
+            break;
+        case 1:
+            game->drawWorldVertexArrays();
+            break;
+        default:
+            game->drawWorldBufferObjects();
+            break;
+        }
+        return readFrame();
+    }
+
+    static std::vector<std::uint8_t> readFrame()
+    {
+        std::vector<std::uint8_t> pixels(1024 * 768 * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    static std::array<int, 3> pixel(const std::vector<std::uint8_t>& frame, int x, int y)
+    {
+        const std::uint8_t* p = &frame[(y * 1024 + x) * 3];
+        return {p[0], p[1], p[2]};
+    }
+};

@@ -1,0 +1,143 @@
+#include "RenderFixture.h"
+#include "app/MotionBlur.h"
+#include "app/Timer.h"
+#include "render/Font.h"
+#include "render/LensFlare.h"
+#include "render/Skybox.h"
+
+namespace {
+
+GLuint solidTexture(std::array<unsigned char, 3> rgb)
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return texture;
+}
+
+TEST_F(RenderTest, SkyboxFacesAreSeenFromInsideWithBackFaceCulling)
+{
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glColor3f(1, 1, 1);
+    Skybox sky;
+    // Faces in face order: back, down, front, left, right, up.
+    const std::array<unsigned char, 3> colors[6] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255},
+                                                     {255, 255, 0}, {0, 255, 255}, {255, 0, 255}};
+    for (int face = 0; face < 6; ++face) {
+        sky.textures[face] = solidTexture(colors[face]);
+    }
+    const struct {
+        float x, y, z, upZ;
+        int face;
+    } views[] = {{0, 0, -1, 0, 0}, {0, -1, 0, 1, 1}, {0, 0, 1, 0, 2}, {-1, 0, 0, 0, 3}, {1, 0, 0, 0, 4}, {0, 1, 0, 1, 5}};
+    for (const auto& view : views) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        const Vector4 eye(500, 20, -300);
+        gluLookAt(eye.x, eye.y, eye.z, eye.x + view.x, eye.y + view.y, eye.z + view.z, 0, view.upZ == 0 ? 1 : 0,
+                  view.upZ);
+        sky.draw(eye.x, eye.y, eye.z, 100, 100, 100);
+        const std::vector<std::uint8_t> frame = readFrame();
+        // The face ahead fills the middle, and no pixel is left uncovered.
+        EXPECT_EQ(pixel(frame, 512, 384), (std::array<int, 3>{colors[view.face][0], colors[view.face][1], colors[view.face][2]}))
+            << "face " << view.face;
+        int black = 0;
+        for (std::size_t i = 0; i + 2 < frame.size(); i += 3) {
+            black += (frame[i] | frame[i + 1] | frame[i + 2]) == 0;
+        }
+        EXPECT_EQ(black, 0) << "face " << view.face;
+    }
+}
+
+TEST_F(RenderTest, OcclusionByTheDepthBuffer)
+{
+    glDisable(GL_LIGHTING);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glBegin(GL_QUADS);  // a wall at z = -20 over the left half of the view
+    glVertex3f(-100, -100, -20);
+    glVertex3f(0, -100, -20);
+    glVertex3f(0, 100, -20);
+    glVertex3f(-100, 100, -20);
+    glEnd();
+    LensFlare flare;
+    EXPECT_TRUE(flare.isOccluded(Vector4(-5, 0, -40)));   // behind the wall
+    EXPECT_FALSE(flare.isOccluded(Vector4(-5, 0, -10)));  // in front of it
+    EXPECT_FALSE(flare.isOccluded(Vector4(5, 0, -40)));   // beside it
+    EXPECT_FALSE(flare.isOccluded(Vector4(-500, 0, -40)));  // projects outside the window
+}
+
+TEST_F(RenderTest, LensFlareOutsideTheFrustumTouchesNothing)
+{
+    glLoadIdentity();
+    LensFlare flare;
+    flare.updateFrustum();
+    flare.lightSource = Vector4(0, 0, 100);  // behind the camera
+    glEnable(GL_BLEND);
+    flare.renderLensFlare(Vector4(0, 0, 0), 90.0f, 0.0f);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+
+    flare.lightSource = Vector4(0, 0, -50);  // straight ahead: the axis has no length
+    flare.renderLensFlare(Vector4(0, 0, 0), 90.0f, 0.0f);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_EQ(flare.flareAxis.length(), 0.0f);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(RenderTest, FirstBlurredFrameDarkensByAlphaAndFeedsTheNext)
+{
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    MotionBlur blur;
+    blur.init();
+    glEnable(GL_TEXTURE_2D);
+    blur.alpha = 0.5f;
+    static const auto whiteScene = [] {
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_DEPTH_TEST);
+        glColor3f(1, 1, 1);
+        glBegin(GL_QUADS);
+        glVertex3f(-100, -100, -10);
+        glVertex3f(100, -100, -10);
+        glVertex3f(100, 100, -10);
+        glVertex3f(-100, 100, -10);
+        glEnd();
+        glEnable(GL_TEXTURE_2D);
+    };
+    blur.renderToTexture(true, whiteScene);
+    blur.drawTexture();
+    EXPECT_NEAR(pixel(readFrame(), 300, 200)[0], 128, 2);  // white over black at half opacity
+    blur.renderToTexture(true, whiteScene);
+    blur.drawTexture();
+    EXPECT_NEAR(pixel(readFrame(), 300, 200)[0], 191, 2);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(RenderTest, NullErrorTextPrintsAsNone)
+{
+    game->smallFont = new Font(-12, 400, 3);
+    game->frameTimer = new Timer(10, true);
+    game->debugDisplay = true;
+    glDisable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    game->drawHud();
+    const std::vector<std::uint8_t> hud = readFrame();
+    glClear(GL_COLOR_BUFFER_BIT);
+    glRasterPos2f(-0.54f, 0.39f);
+    game->smallFont->print("Error: none");
+    const std::vector<std::uint8_t> expected = readFrame();
+    // The upper half holds the error line only.
+    EXPECT_TRUE(std::equal(hud.begin() + 1024 * 3 * 384, hud.end(), expected.begin() + 1024 * 3 * 384));
+    EXPECT_GT(std::count(expected.begin() + 1024 * 3 * 384, expected.end(), 255), 50);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    game->smallFont->release();
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "RenderFixture.h"
+#include "render/Light.h"
+
+namespace {
+
+// Screen position of a point of the plane z = -10 seen from the origin (45 degrees, 4:3).
+int screenX(float x) { return static_cast<int>(512.0f + x / (10.0f * 0.41421356f * 4.0f / 3.0f) * 512.0f); }
+int screenY(float y) { return static_cast<int>(384.0f + y / (10.0f * 0.41421356f) * 384.0f); }
+
+bool isGreen(const std::array<int, 3>& p) { return p[1] > 60 && p[1] > 2 * p[0] && p[1] > 2 * p[2]; }
+bool isBlack(const std::array<int, 3>& p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }
+
+class WorldPathTest : public RenderTest {
+protected:
+    void SetUp() override
+    {
+        RenderTest::SetUp();
+        const int grass = addTexture("gfx/grass.bmp", {40, 200, 40});
+        const int water = addTexture("gfx/wasser.bmp", {255, 0, 0});
+        const int waterFirst = addTexture("wasserfall.bmp", {255, 0, 0});
+        const int rock = addTexture("gfx/rock.bmp", {60, 60, 220});
+        setWorld({
+            square(-3, 2, -10, 1, grass),     // 0
+            square(0, 2, -10, 1, -1),         // 1 untextured: binds texture 0
+            square(3, 2, -10, 1, grass),      // 2 same texture as 0, after the bind of 0
+            square(-3, -2, -10, 1, water),    // 3 water, never drawn
+            square(0, -2, -10, 1, grass),     // 4 after the water: its own texture
+            square(3, -2, -10, 1, waterFirst),// 5 water by a name that begins with the marker
+            square(0, 0, 50, 1, rock),        // 6 behind the camera
+            square(300, 0, -10, 1, rock),     // 7 far to the right
+            Mesh(),                           // 8 no geometry
+            square(0, 0, -12, 0.5f, rock),    // 9 in view, between the rows
+        });
+        // Each mesh its own material, so a path that misses one shows.
+        for (std::size_t i = 0; i < game->worldModel->meshes.size(); ++i) {
+            game->worldModel->meshes[i].diffuse = {0.4f + 0.05f * i, 0.9f - 0.05f * i, 0.6f, 1.0f};
+        }
+        game->vboSupported = true;
+        game->computeWorldBounds();
+        game->buildWorldBuffers();
+        game->buildWorldLists();
+        applyLight0(*game->light);
+    }
+
+    // The picture of the world through one path, with or without display lists.
+    std::vector<std::uint8_t> drawPath(int path, bool lists)
+    {
+        game->renderPath = path;
+        game->displayListsOn = lists;
+        return drawWorld();
+    }
+};
+
+TEST_F(WorldPathTest, EveryPathDrawsTheSamePicture)
+{
+    const struct {
+        int path;
+        bool lists;
+    } variants[] = {{0, true}, {1, false}, {1, true}, {2, false}, {2, true}};
+    for (bool culling : {false, true}) {
+        game->frustumCulling = culling;
+        game->lensFlare.updateFrustum();
+        const std::vector<std::uint8_t> reference = drawPath(0, false);
+        for (const auto& variant : variants) {
+            // Same vertices, order and state reach the rasterizer, so the pictures match exactly.
+            EXPECT_TRUE(drawPath(variant.path, variant.lists) == reference)
+                << "path " << variant.path << (variant.lists ? " with lists" : "") << ", culling " << culling;
+        }
+    }
+}
+
+TEST_F(WorldPathTest, TextureBindsAndTheWaterRule)
+{
+    game->frustumCulling = false;
+    for (int path : {0, 1, 2}) {
+        const std::vector<std::uint8_t> frame = drawPath(path, false);
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(isGreen(pixel(frame, screenX(-3), screenY(2))));
+        EXPECT_FALSE(isGreen(pixel(frame, screenX(0), screenY(2)))) << "untextured mesh drew textured";
+        EXPECT_FALSE(isBlack(pixel(frame, screenX(0), screenY(2))));
+        EXPECT_TRUE(isGreen(pixel(frame, screenX(3), screenY(2)))) << "the bind of texture 0 was not counted";
+        EXPECT_TRUE(isBlack(pixel(frame, screenX(-3), screenY(-2)))) << "water mesh drawn";
+        EXPECT_TRUE(isGreen(pixel(frame, screenX(0), screenY(-2)))) << "mesh after the water lost its texture";
+        EXPECT_TRUE(isBlack(pixel(frame, screenX(3), screenY(-2)))) << "water mesh drawn";
+    }
+}
+
+TEST_F(WorldPathTest, CullingSkipsOnlyMeshesOutsideTheView)
+{
+    // Before the first refresh the planes are zero and every mesh with a size passes.
+    game->frustumCulling = true;
+    drawPath(1, false);
+    EXPECT_EQ(game->worldMeshesDrawn, 7);
+
+    game->lensFlare.updateFrustum();
+    const std::vector<std::uint8_t> culled = drawPath(1, false);
+    EXPECT_EQ(game->worldMeshesDrawn, 5);  // the two behind and beside, and the empty one, are skipped
+    game->frustumCulling = false;
+    EXPECT_TRUE(drawPath(1, false) == culled);
+    EXPECT_EQ(game->worldMeshesDrawn, 8);  // every mesh but the two water meshes
+}
+
+TEST_F(WorldPathTest, BufferObjectPathDrawsNothingWithoutTheExtension)
+{
+    game->vboSupported = false;
+    const std::vector<std::uint8_t> frame = drawPath(2, false);
+    EXPECT_EQ(game->worldMeshesDrawn, 0);
+    EXPECT_TRUE(std::all_of(frame.begin(), frame.end(), [](std::uint8_t v) { return v == 0; }));
+}
+
+TEST_F(WorldPathTest, PathsLeaveTheClientArraysOffAndNoBufferBound)
+{
+    for (int path : {0, 1, 2}) {
+        drawPath(path, path == 1);
+        EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
+        EXPECT_FALSE(glIsEnabled(GL_NORMAL_ARRAY));
+        GLint bound = -1;
+        glGetIntegerv(GL_ARRAY_BUFFER_BINDING_ARB, &bound);
+        EXPECT_EQ(bound, 0);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "path " << path;
+    }
+}
+
+TEST_F(RenderTest, EmptyWorldDrawsNothingAndBuildsNoLists)
+{
+    game->computeWorldBounds();
+    game->buildWorldLists();
+    EXPECT_TRUE(game->displayLists.immediateLists.empty());
+    for (int path : {0, 1}) {
+        game->renderPath = path;
+        const std::vector<std::uint8_t> frame = drawWorld();
+        EXPECT_TRUE(std::all_of(frame.begin(), frame.end(), [](std::uint8_t v) { return v == 0; }));
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(RenderTest, ListTablesAreSizedFromTheWorld)
+{
+    setWorld(std::vector<Mesh>(2000, square(0, 0, -10, 1, -1)));
+    game->buildWorldLists();
+    ASSERT_EQ(game->displayLists.immediateLists.size(), 2000u);
+    ASSERT_EQ(game->displayLists.arrayLists.size(), 2000u);
+    EXPECT_TRUE(glIsList(game->displayLists.immediateLists[1999]));
+    EXPECT_TRUE(glIsList(game->displayLists.arrayLists[1999]));
+    EXPECT_NE(game->displayLists.immediateLists[1999], game->displayLists.arrayLists[0]);
+}
+
+}  // namespace
