@@ -1,0 +1,6 @@
+#pragma once
+#include "media/Image.h"
+
+// The speedometer dial: a round dark face cut by the screen's corner, a scale from 0 to
+// 300 km/h along the needle's sweep with a red zone from 250, on a transparent ground.
+Image makeDial();

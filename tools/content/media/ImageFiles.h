@@ -1,0 +1,12 @@
+#pragma once
+#include <filesystem>
+#include "media/Image.h"
+
+// Both write through a temporary beside the file and throw std::runtime_error naming the
+// file when that fails.
+
+// An uncompressed 24-bit BMP, bottom row first; alpha is dropped.
+void writeBmp(const std::filesystem::path& path, const Image& image);
+
+// An 8-bit RGBA PNG.
+void writePng(const std::filesystem::path& path, const Image& image);

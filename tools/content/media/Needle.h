@@ -1,0 +1,6 @@
+#pragma once
+#include "media/Image.h"
+
+// The speedometer needle as the game turns it about its pivot: pointing straight up from a
+// round cap at the pivot, on a transparent ground.
+Image makeNeedle();
