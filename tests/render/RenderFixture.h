@@ -13,6 +13,31 @@
 #include "harness/GlContext.h"
 #include "platform/display.h"
 
+// A square of half-width `half` facing +z at (x, y, z); texture -1 leaves it untextured.
+inline Mesh square(float x, float y, float z, float half, int texture)
+{
+    Mesh mesh;
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const auto& c : corners) {
+        mesh.positions.insert(mesh.positions.end(), {x + c[0] * half, y + c[1] * half, z, 1.0f});
+        mesh.normals.insert(mesh.normals.end(), {0.0f, 0.0f, 1.0f, 0.0f});
+        mesh.texCoords.insert(mesh.texCoords.end(), {(c[0] + 1) / 2, (c[1] + 1) / 2});
+    }
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    mesh.vertexCount = 4;
+    mesh.indexCount = 6;
+    mesh.texCoordCount = 4;
+    mesh.cornerTexIndices = mesh.indices;
+    mesh.cornerTexIndexCount = 6;
+    mesh.textured = texture >= 0;
+    mesh.textureIndex = texture >= 0 ? texture : 0;
+    mesh.ambient = {0.3f, 0.3f, 0.3f, 1.0f};
+    mesh.diffuse = {0.8f, 0.8f, 0.8f, 1.0f};
+    mesh.specular = {0.2f, 0.2f, 0.2f, 1.0f};
+    mesh.shininess = 10.0f;
+    return mesh;
+}
+
 // A hidden 1024x768 context with the game's perspective and fixed drawing state, and a
 // fresh Game whose records the test fills. Games stay reachable: the game never frees them.
 // The context is kept to the end of the process: closing the last one unloads the GL driver,
@@ -22,7 +47,7 @@ protected:
     void SetUp() override
     {
         static GlContext* context = new GlContext;
-        (void)context;
+        SDL_GL_MakeCurrent(context->window, context->context);
         static std::vector<Game*>* keptGames = new std::vector<Game*>{game};
         keptGames->push_back(new Game);
         game = keptGames->back();
@@ -57,31 +82,6 @@ protected:
             pixels.insert(pixels.end(), rgb.begin(), rgb.end());
         }
         return game->textureTable->add(name, pixels.data(), 2, 2, 0);
-    }
-
-    // A square of half-width `half` facing +z at (x, y, z); texture -1 leaves it untextured.
-    static Mesh square(float x, float y, float z, float half, int texture)
-    {
-        Mesh mesh;
-        const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-        for (const auto& c : corners) {
-            mesh.positions.insert(mesh.positions.end(), {x + c[0] * half, y + c[1] * half, z, 1.0f});
-            mesh.normals.insert(mesh.normals.end(), {0.0f, 0.0f, 1.0f, 0.0f});
-            mesh.texCoords.insert(mesh.texCoords.end(), {(c[0] + 1) / 2, (c[1] + 1) / 2});
-        }
-        mesh.indices = {0, 1, 2, 0, 2, 3};
-        mesh.vertexCount = 4;
-        mesh.indexCount = 6;
-        mesh.texCoordCount = 4;
-        mesh.cornerTexIndices = mesh.indices;
-        mesh.cornerTexIndexCount = 6;
-        mesh.textured = texture >= 0;
-        mesh.textureIndex = texture >= 0 ? texture : 0;
-        mesh.ambient = {0.3f, 0.3f, 0.3f, 1.0f};
-        mesh.diffuse = {0.8f, 0.8f, 0.8f, 1.0f};
-        mesh.specular = {0.2f, 0.2f, 0.2f, 1.0f};
-        mesh.shininess = 10.0f;
-        return mesh;
     }
 
     void setWorld(std::vector<Mesh> meshes)

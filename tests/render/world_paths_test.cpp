@@ -147,3 +147,53 @@ TEST_F(RenderTest, ListTablesAreSizedFromTheWorld)
 }
 
 }  // namespace
+
+namespace {
+
+// A flag of one square in the plane x = 0: the flag's turn about +y shows it to a camera on +z.
+Model flagModel(int texture)
+{
+    Mesh mesh = square(0, 0, 0, 1, texture);
+    for (std::size_t v = 0; v < mesh.positions.size(); v += 4) {
+        std::swap(mesh.positions[v], mesh.positions[v + 2]);
+    }
+    Model flag;
+    flag.meshes = {Mesh(), mesh};  // the first slot without geometry
+    flag.count = 2;
+    return flag;
+}
+
+BoundingBox boxWithMin(float x, float y, float z)
+{
+    BoundingBox box;
+    box.min = Vector4(x, y, z);
+    box.max = Vector4(x + 40, y + 40, z + 40);
+    return box;
+}
+
+TEST_F(RenderTest, FlagsStandAtTheSecondAndTheLastCheckpoint)
+{
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_LIGHTING);
+    const int grass = addTexture("flag.bmp", {40, 200, 40});
+    game->startFlagModel = new Model(flagModel(grass));
+    game->finishFlagModel = new Model(flagModel(grass));
+    CheckpointList& course = game->checkpoints;
+    // Checkpoint 1 puts the start flag at (-2, 0, -10), the last one the finish flag at (2, 0, -10).
+    course.boxes = {boxWithMin(500, 0, 0), boxWithMin(-29, -16, -32), boxWithMin(500, 0, 0), boxWithMin(-19, -16, -25)};
+    // Courses too short for a second checkpoint draw what they can and read nothing past the list.
+    for (int count : {0, 1, 4}) {
+        course.count = count;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        game->drawFlags();
+        const std::vector<std::uint8_t> frame = readFrame();
+        SCOPED_TRACE(count);
+        EXPECT_EQ(isGreen(pixel(frame, screenX(-2), screenY(0))), count == 4);
+        EXPECT_EQ(isGreen(pixel(frame, screenX(2), screenY(0))), count == 4);
+        EXPECT_TRUE(isBlack(pixel(frame, screenX(0), screenY(0))));
+        EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+}  // namespace
