@@ -32,6 +32,15 @@ void drawWorld(Game& g)
         break;
     }
 }
+// The clock and, after the finish, the results; a failed highscore save is told to the player.
+void showRaceClock(Game& g)
+{
+    const std::string saveError = drawRaceClock(g.checkpoints, g.highscores, g.raceTimer, *g.largeFont);
+    if (!saveError.empty()) {
+        std::fprintf(stderr, "%s\n", saveError.c_str());
+        g.statusMessage.show(saveError.c_str());
+    }
+}
 } // namespace
 
 void renderScene()
@@ -54,7 +63,10 @@ void renderScene()
     g.drawFlags();
     g.drawWater();
     g.updateEffects();
+    updateVehicle();
+    g.checkpoints.test(g.carCamera.eye);
     if (g.showBoxes) {
+        g.checkpoints.drawBoxes();
         drawMeshBounds(*g.worldModel);
     }
     g.drawSpeedometer();
@@ -63,5 +75,6 @@ void renderScene()
     if (g.particlesOn && !g.freeCameraOn && !g.egoCamera) {
         g.drawParticles();
     }
+    showRaceClock(g);
     g.glErrorText = reinterpret_cast<const char*>(gluErrorString(glGetError()));
 }
