@@ -6,10 +6,10 @@
 #include <numbers>
 #include "GeneratedData.h"
 #include "app/Game.h"
+#include "content/ContentFiles.h"
 #include "content/EffectTextures.h"
 #include "content/Picture.h"
 #include "content/TextureTable.h"
-#include "harness/GlContext.h"
 #include "platform/bmp/bmp.h"
 
 namespace {
@@ -32,24 +32,23 @@ const unsigned char* pixel(const BmpImage& image, int x, int y)
 
 TEST(GeneratedPictures, GameLoadsEveryEffectPictureAndTheSpeedometer)
 {
-    static GlContext* context = new GlContext;  // kept: tearing GL down confuses the leak checker
-    (void)context;
+    useSharedGl();
     ilInit();
     const fs::path previous = fs::current_path();
     fs::current_path(sharedData().parent_path() / "run");
+    // The program-wide game object: a game's parts live until the process ends.
     TextureTable table;
-    Game game;
-    game.textureTable = &table;
+    game->textureTable = &table;
     testing::internal::CaptureStderr();
-    loadEffectTextures(game);
+    loadEffectTextures(*game);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     fs::current_path(previous);
-    for (GLuint texture : {game.menuTexture, game.bigGlowTexture, game.haloTexture, game.hardGlowTexture,
-                           game.streaksTexture, game.bubbleTexture, game.waterTexture}) {
+    for (GLuint texture : {game->menuTexture, game->bigGlowTexture, game->haloTexture, game->hardGlowTexture,
+                           game->streaksTexture, game->bubbleTexture, game->waterTexture}) {
         EXPECT_NE(texture, 0u);
     }
-    ASSERT_EQ(game.tachoTexture, 0);
-    ASSERT_EQ(game.needleTexture, 1);
+    ASSERT_EQ(game->tachoTexture, 0);
+    ASSERT_EQ(game->needleTexture, 1);
     const int widths[2] = {256, 32};
     for (int entry = 0; entry < 2; ++entry) {
         glBindTexture(GL_TEXTURE_2D, table.glNames[entry]);
@@ -57,6 +56,7 @@ TEST(GeneratedPictures, GameLoadsEveryEffectPictureAndTheSpeedometer)
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
         EXPECT_EQ(width, widths[entry]) << table.names[entry];
     }
+    game->textureTable = nullptr;
 }
 
 TEST(GeneratedPictures, BmpFilesHavePowerOfTwoSizesAndFlarePartsFadeToBlack)
