@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path dataFolder = argv[1];
     try {
-        makeWorld(dataFolder);
+        world::makeWorld(dataFolder);
         makeMedia(dataFolder);
         // Written last: its time tells the build that the data is complete.
         writeFileAtomically(dataFolder / ".content-stamp", "rallodex content\n");

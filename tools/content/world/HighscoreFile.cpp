@@ -2,6 +2,8 @@
 
 #include "world/AtomicFile.h"
 
+namespace world {
+
 void writeHighscoresIfMissing(const std::filesystem::path& dataFolder)
 {
     const std::filesystem::path path = dataFolder / "highs.rdx";
@@ -10,3 +12,5 @@ void writeHighscoresIfMissing(const std::filesystem::path& dataFolder)
     // The same line ending the game writes.
     writeFileAtomically(path, "0\r\r\n");
 }
+
+} // namespace world

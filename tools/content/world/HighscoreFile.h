@@ -1,6 +1,10 @@
 #pragma once
 #include <filesystem>
 
+namespace world {
+
 // Creates an empty highscore file ("0") when there is none; a player's
 // existing file is never touched.
 void writeHighscoresIfMissing(const std::filesystem::path& dataFolder);
+
+} // namespace world

@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "world/Vec3.h"
+
+namespace world {
+
+// Cross-section of the road, measured sideways from its centre line.
+namespace road {
+inline constexpr double halfWidth = 8.0;     // asphalt
+inline constexpr double vergeOuter = 10.5;   // gravel verge from the asphalt edge to the wall
+inline constexpr double wallOuter = 11.5;    // walls 1 unit thick
+inline constexpr double wallHeight = 1.8;    // above the verge
+inline constexpr double wallFooting = 2.5;   // below the verge, into the ground
+inline constexpr double sampleSpacing = 2.0; // centre-line samples
+} // namespace road
+
+// One point of the centre line, on the road surface.
+struct RoadSample {
+    Vec3 centre;
+    Vec3 forward; // horizontal unit direction of travel
+    Vec3 left;    // horizontal unit direction to the driver's left
+    double grade = 0.0; // rise per unit of horizontal travel
+    double distance = 0.0;
+};
+
+// The stage's centre line from the wall behind the start to the end of the run-off
+// after the finish: straights and circular arcs laid end to end, with a smooth height profile.
+struct Course {
+    std::vector<RoadSample> samples; // about every road::sampleSpacing units
+    double startDistance = 0.0;      // where the car stands
+    double finishDistance = 0.0;     // the last checkpoint
+
+    double length() const { return samples.back().distance; }
+    // The sample nearest to `distance` along the road.
+    const RoadSample& at(double distance) const;
+};
+
+Course makeCourse();
+
+} // namespace world

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+namespace world {
+
+// Smooth value noise on a unit lattice, in [-1, 1].
+double valueNoise(double x, double z, std::uint32_t seed);
+
+// Sum of `octaves` layers of value noise, each twice the frequency and half the
+// amplitude of the one before; about [-1, 1]. `scale` is the first layer's cell size.
+double fractalNoise(double x, double z, double scale, int octaves, std::uint32_t seed);
+
+// Value noise that tiles with the given period in both directions, for seamless textures.
+double tiledNoise(double x, double z, int period, std::uint32_t seed);
+
+} // namespace world

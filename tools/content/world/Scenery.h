@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+#include "world/Course.h"
+#include "world/MeshPart.h"
+#include "world/Terrain.h"
+
+namespace world {
+
+// Everything beside the road that the car never touches: fir forests, boulders, reflector
+// posts on the walls, hairpin warning boards, chalets, the grandstand at the start and
+// the lake's water marker.
+// Grouped per terrain chunk and look, so each group is culled with its ground.
+std::vector<MeshPart> makeSceneryParts(const Course& course, const Terrain& terrain);
+
+} // namespace world

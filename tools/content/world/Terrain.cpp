@@ -1,0 +1,110 @@
+#include "world/Terrain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "world/Noise.h"
+
+namespace world {
+
+namespace {
+
+double smoothstep(double edge0, double edge1, double x)
+{
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+constexpr double formationCore = 18.0; // ground held just below the road this far out
+constexpr double blendReach = 110.0;   // and blended into the land by here
+constexpr double formationDepth = 1.0;
+
+// How much a point lies on the long open slope from the lake up to the western hairpins,
+// whose uphill legs look down it to the water: 1 on its axis, 0 off to the sides and beyond.
+double openSlope(double x, double z)
+{
+    static const double bearing = std::atan2(290.0 - lake::centreZ, 1650.0 - lake::centreX);
+    const double off = std::abs(std::remainder(std::atan2(z - lake::centreZ, x - lake::centreX) - bearing,
+                                               2.0 * std::numbers::pi));
+    const double reach = std::hypot(x - lake::centreX, z - lake::centreZ);
+    return (1.0 - smoothstep(0.45, 1.0, off)) * (1.0 - smoothstep(2000.0, 2800.0, reach));
+}
+
+} // namespace
+
+double Terrain::Field::at(double x, double z) const
+{
+    const double fx = std::clamp((x - minX) / fieldStep, 0.0, fieldCount - 1.001);
+    const double fz = std::clamp((z - minZ) / fieldStep, 0.0, fieldCount - 1.001);
+    const int i = static_cast<int>(fx), j = static_cast<int>(fz);
+    const double u = fx - i, v = fz - j;
+    auto f = [&](int a, int b) { return values[static_cast<std::size_t>(b) * fieldCount + a]; };
+    return (f(i, j) * (1 - u) + f(i + 1, j) * u) * (1 - v) + (f(i, j + 1) * (1 - u) + f(i + 1, j + 1) * u) * v;
+}
+
+Terrain::Terrain(const Course& course) : course_(course), index_(course)
+{
+    std::vector<const RoadSample*> sparse;
+    for (std::size_t i = 0; i < course.samples.size(); i += 5) sparse.push_back(&course.samples[i]);
+    for (int j = 0; j < fieldCount; ++j) {
+        for (int i = 0; i < fieldCount; ++i) {
+            const double x = minX + i * fieldStep, z = minZ + j * fieldStep;
+            double weighted = 0.0, weights = 0.0, nearest = 1e9;
+            for (const RoadSample* s : sparse) {
+                const double d2 = (s->centre.x - x) * (s->centre.x - x) + (s->centre.z - z) * (s->centre.z - z);
+                const double w = 1.0 / (d2 + 150.0 * 150.0);
+                weighted += w * s->centre.y;
+                weights += w;
+                nearest = std::min(nearest, d2);
+            }
+            roadLevel_.values.push_back(weighted / weights);
+            roadDistance_.values.push_back(std::sqrt(nearest));
+        }
+    }
+}
+
+double Terrain::roadDistance(double x, double z) const { return roadDistance_.at(x, z); }
+
+double Terrain::natural(double x, double z) const
+{
+    const double far = roadDistance_.at(x, z);
+    const double rise = smoothstep(150.0, 1600.0, far);
+    // Ridged noise gives the peaks sharp crests.
+    const double ridges = 1.0 - std::abs(fractalNoise(x, z, 900.0, 4, 11));
+    const double mountains = 520.0 * rise * (0.35 + 0.65 * ridges * ridges) * (1.0 - openSlope(x, z));
+    const double relief = fractalNoise(x, z, 260.0, 5, 23) * (6.0 + 70.0 * smoothstep(0.0, 900.0, far));
+    return lakeBasin(x, z, roadLevel_.at(x, z) - 4.0 + mountains + relief);
+}
+
+double Terrain::lakeBasin(double x, double z, double outside) const
+{
+    const double dx = std::abs(x - lake::centreX) / lake::halfSize, dz = std::abs(z - lake::centreZ) / lake::halfSize;
+    // A rounded square inside the water rectangle.
+    const double r = lake::halfSize * std::pow(std::pow(dx, 4.0) + std::pow(dz, 4.0), 0.25);
+    if (r < lake::shore) return lake::surface - 90.0 * (1.0 - (r / lake::shore) * (r / lake::shore));
+    const double open = openSlope(x, z);
+    // Steep cirque walls all round, except the long even slope toward the hairpins.
+    const double rim = 700.0 + 1250.0 * open;
+    const double t = std::clamp((r - lake::shore) / (rim - lake::shore), 0.0, 1.0);
+    const double wall = std::pow(t, 0.7) * (1.0 - open) + t * open;
+    const double shoreLine = lake::surface + 3.0 + fractalNoise(x, z, 60.0, 2, 31) * 2.0;
+    return shoreLine + (outside - shoreLine) * wall;
+}
+
+double Terrain::height(double x, double z) const
+{
+    const double land = natural(x, z);
+    const std::vector<RoadNearby> nearby = index_.near(x, z, blendReach);
+    if (nearby.empty()) return land;
+    double hold = 0.0, weighted = 0.0, weights = 0.0;
+    for (const RoadNearby& n : nearby) {
+        hold = std::max(hold, 1.0 - smoothstep(formationCore, blendReach - 5.0, n.distance));
+        const double w = 1.0 / std::pow(std::max(n.distance - formationCore, 0.0) + 1.0, 3.0);
+        weighted += w * (course_.samples[n.sample].centre.y - formationDepth);
+        weights += w;
+    }
+    return land + (weighted / weights - land) * hold;
+}
+
+} // namespace world

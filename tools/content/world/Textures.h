@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "world/Png.h"
+
+namespace world {
+
+// The model pictures, drawn from noise and simple patterns. Every one repeats
+// seamlessly; terrain pictures are square and look the same turned any way.
+Image makeTexture(const std::string& stem);
+
+} // namespace world
