@@ -141,3 +141,31 @@ TEST_F(RenderTest, NullErrorTextPrintsAsNone)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, FogGreysDistantGeometry)
+{
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    game->fog.init();
+    game->fog.drift = 0;
+    glEnable(GL_FOG);
+    game->fog.apply(60.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(0, 0, 1);
+    glBegin(GL_QUADS);
+    glVertex3f(-1000, -1000, -1000);
+    glVertex3f(1000, -1000, -1000);
+    glVertex3f(1000, 1000, -1000);
+    glVertex3f(-1000, 1000, -1000);
+    glEnd();
+    glDisable(GL_FOG);
+    glEnable(GL_TEXTURE_2D);
+    // exp(-0.001 * 1000) of blue, the rest fog grey.
+    const std::array<int, 3> p = pixel(readFrame(), 512, 384);
+    EXPECT_NEAR(p[0], 0.5 * (1 - std::exp(-1.0)) * 255, 3);
+    EXPECT_NEAR(p[2], (std::exp(-1.0) + 0.5 * (1 - std::exp(-1.0))) * 255, 3);
+}
+
+}  // namespace

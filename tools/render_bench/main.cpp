@@ -1,18 +1,22 @@
 // Frame rates of the world draw paths, display lists, culling and the motion blur, measured
 // in one run on the generated world through the real start-up and scene render.
 //   rallodex-render-bench [frames per view and variant]
+//   rallodex-render-bench frames picture-folder   (also writes a picture of each view)
 // Run it with the working directory beside the data folder "../bin", under a display.
 #include <GL/gl.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 #include "app/Game.h"
 #include "app/RenderScene.h"
 #include "app/Window.h"
 #include "content/CarModel.h"
 #include "content/Model.h"
+#include "physics/VehicleUpdate.h"
 #include "platform/display.h"
 
 namespace {
@@ -75,7 +79,8 @@ std::vector<View> fixedViews()
         eye += Vector4(0, 25, 0);
         views.push_back({"hairpin", lookingAt(eye, course.positions[sharpest])});
     }
-    views.push_back({"lake", lookingAt(Vector4(3000, -780, 600), Vector4(3400, -875, 1000))});
+    // Over the lake towards the sun, which stays at x = y = 0, 50 units behind the eye in z.
+    views.push_back({"lake", lookingAt(Vector4(3700, -800, 1000), Vector4(3500, -820, 1000))});
     return views;
 }
 
@@ -96,7 +101,8 @@ double secondsPerFrame(int frames, Draw draw)
     return std::chrono::duration<double>(Clock::now() - start).count() / frames;
 }
 
-double measure(const Variant& variant, const std::vector<View>& views, int frames, bool blur)
+// Seconds per frame of one variant averaged over the views.
+double measureOnce(const Variant& variant, const std::vector<View>& views, int frames, bool blur)
 {
     game->renderPath = variant.path;
     game->displayListsOn = variant.lists;
@@ -118,6 +124,16 @@ double measure(const Variant& variant, const std::vector<View>& views, int frame
     return total / views.size();
 }
 
+// The best of three rounds: the machine is shared, and other work only ever slows a round down.
+double measure(const Variant& variant, const std::vector<View>& views, int frames, bool blur)
+{
+    double best = measureOnce(variant, views, frames, blur);
+    for (int round = 1; round < 3; ++round) {
+        best = std::min(best, measureOnce(variant, views, frames, blur));
+    }
+    return best;
+}
+
 // Milliseconds of each step of one scene frame in the default chase view, each step finished.
 void frameBreakdown(int frames)
 {
@@ -129,11 +145,19 @@ void frameBreakdown(int frames)
         void (*step)();
     } steps[] = {
         {"whole scene frame", [] { renderScene(); }},
+        {"present (buffer swap)", [] { platform::swapBuffers(); }},
+        {"clear and sky",
+         [] {
+             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+             game->skybox.draw(0.0f, 0.0f, 0.0f, 100.0f, 100.0f, 100.0f);
+         }},
         {"buffer-object world, culled", [] { game->drawWorldBufferObjects(); }},
         {"flags", [] { game->drawFlags(); }},
         {"water", [] { game->drawWater(); }},
         {"lens flare and frustum", [] { game->updateEffects(); }},
+        {"vehicle update and car", [] { updateVehicle(); }},
         {"speedometer", [] { game->drawSpeedometer(); }},
+        {"HUD", [] { game->drawHud(); }},
     };
     std::printf("\nWhere the default frame's time goes (%d frames each):\n", frames);
     for (const auto& step : steps) {
@@ -148,6 +172,50 @@ void frameBreakdown(int frames)
         std::printf("  %-30s %7.2f ms\n", step.name, ms);
     }
     std::printf("  %-30s %7d of %d\n", "world meshes drawn", game->worldMeshesDrawn, game->worldModel->count);
+}
+
+// Writes the back buffer as a binary PPM picture, top row first.
+bool writeFrame(const std::string& path)
+{
+    std::vector<unsigned char> pixels(1024 * 768 * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+        return false;
+    }
+    std::fprintf(file, "P6\n1024 768\n255\n");
+    for (int row = 767; row >= 0; --row) {
+        std::fwrite(&pixels[static_cast<std::size_t>(row) * 1024 * 3], 1, 1024 * 3, file);
+    }
+    return std::fclose(file) == 0;
+}
+
+// Pictures of every fixed view through the game's scene render, with the bubbles on, and
+// one of the motion blur while the camera flies forward fast.
+void writeViews(const std::vector<View>& views, const std::string& folder)
+{
+    game->renderPath = 2;
+    game->frustumCulling = true;
+    game->particlesOn = true;
+    for (const View& view : views) {
+        game->freeCameraOn = &view != &views.front();
+        game->freeCamera = view.camera;
+        for (int i = 0; i < 30; ++i) renderScene();
+        writeFrame(folder + "/" + view.name + ".ppm");
+    }
+    game->freeCameraOn = true;
+    game->freeCamera = views.back().camera;
+    game->motionBlur.alpha = 0.9f;
+    for (int i = 0; i < 12; ++i) {
+        game->freeCamera.moveForward(0.05f);  // 200 units a frame
+        game->motionBlur.renderToTexture(true, renderScene);
+        game->motionBlur.drawTexture();
+    }
+    writeFrame(folder + "/blur.ppm");
+    game->particlesOn = false;
 }
 
 }  // namespace
@@ -167,7 +235,7 @@ int main(int argc, char** argv)
     }
     int triangles = 0;
     for (const Mesh& mesh : game->worldModel->meshes) triangles += mesh.indexCount / 3;
-    std::printf("World: %d meshes, %d triangles; %d frames per view and variant, 1024x768, %s\n",
+    std::printf("World: %d meshes, %d triangles; best of 3 rounds of %d frames per view and variant, 1024x768, %s\n",
                 game->worldModel->count, triangles, frames, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     const std::vector<View> views = fixedViews();
     std::printf("Views:");
@@ -189,6 +257,9 @@ int main(int argc, char** argv)
     std::printf("\nMotion blur on buffer objects, culled: %.1f fps, %.2f ms a frame more than without\n",
                 1.0 / blurred, (blurred - seconds[9]) * 1000.0);
     frameBreakdown(frames);
+    if (argc > 2) {
+        writeViews(views, argv[2]);
+    }
     destroyWindow();
     return 0;
 }
