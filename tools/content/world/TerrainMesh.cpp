@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 #include "world/Noise.h"
@@ -79,8 +80,12 @@ public:
         Vec3 n = normalized(cross(pb - pa, pc - pa));
         if (n.y < 0.0) n = -n;
         const Ground g = groundAt((pa + pb + pc) * (1.0 / 3.0), n);
-        parts_[g].addTriangle(vertex(g, a), vertex(g, b), vertex(g, c));
         lastGround_ = g;
+        if (n.y < 0.7) {
+            cliff(g, {a, b, c}, n);
+            return;
+        }
+        parts_[g].addTriangle(vertex(g, a), vertex(g, b), vertex(g, c));
     }
 
     // A strip hanging below the edge from grid point a to b, facing away from the chunk.
@@ -110,6 +115,20 @@ public:
     }
 
 private:
+    // A steep triangle gets its own corners with the picture laid on the upright plane
+    // it faces most, so cliffs do not smear the picture downhill.
+    void cliff(Ground g, const std::array<std::array<int, 2>, 3>& corners, const Vec3& facing)
+    {
+        const bool alongX = std::abs(facing.z) > std::abs(facing.x);
+        int ids[3];
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 p = grid_.point(corners[k][0], corners[k][1]);
+            ids[k] = parts_[g].addVertex(p, grid_.normal(corners[k][0], corners[k][1]),
+                                         (alongX ? p.x : p.z) / textureTile, p.y / textureTile);
+        }
+        parts_[g].addTriangle(ids[0], ids[1], ids[2]);
+    }
+
     int vertex(Ground g, std::array<int, 2> at)
     {
         auto [it, added] = ids_[g].emplace(at, 0);
