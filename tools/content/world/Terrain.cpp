@@ -31,6 +31,16 @@ double openSlope(double x, double z)
     return (1.0 - smoothstep(0.45, 1.0, off)) * (1.0 - smoothstep(2000.0, 2800.0, reach));
 }
 
+// The game's sun stands on the horizon due -x of the viewer: a valley opening west from
+// the start keeps the ground below the line of sight to it along the start straight.
+double sunValleyCap(double x, double z)
+{
+    constexpr double startX = 3960.0, startHeight = 33.0, axisZ = 40.0, halfWidth = 180.0;
+    if (x > startX) return 1e9;
+    const double sightLine = startHeight * std::max(x, 0.0) / startX;
+    return sightLine - 12.0 + 0.5 * std::max(0.0, std::abs(z - axisZ) - halfWidth);
+}
+
 } // namespace
 
 double Terrain::Field::at(double x, double z) const
@@ -74,7 +84,7 @@ double Terrain::natural(double x, double z) const
     const double ridges = 1.0 - std::abs(fractalNoise(x, z, 900.0, 4, 11));
     const double mountains = 520.0 * rise * (0.35 + 0.65 * ridges * ridges) * (1.0 - openSlope(x, z));
     const double relief = fractalNoise(x, z, 260.0, 5, 23) * (6.0 + 70.0 * smoothstep(0.0, 900.0, far));
-    return lakeBasin(x, z, roadLevel_.at(x, z) - 4.0 + mountains + relief);
+    return std::min(lakeBasin(x, z, roadLevel_.at(x, z) - 4.0 + mountains + relief), sunValleyCap(x, z));
 }
 
 double Terrain::lakeBasin(double x, double z, double outside) const
