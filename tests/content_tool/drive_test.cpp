@@ -17,7 +17,8 @@ float wrapped(float a)
     return a;
 }
 
-// A steady driver: aims at the centre line a little ahead and slows for the bends it sees coming.
+// A steady driver: aims at the centre line a little ahead, runs at top speed on the open road
+// and slows for the hairpins it sees coming.
 class Autopilot {
 public:
     explicit Autopilot(std::vector<CentrePoint> line) : line_(std::move(line)) {}
@@ -42,7 +43,7 @@ public:
         for (std::size_t i = index_; i + 3 < std::min(line_.size(), index_ + 30); ++i)
             sharpest = std::max(sharpest, std::abs(wrapped(heading(line_[i], line_[i + 1]) -
                                                               heading(line_[i + 2], line_[i + 3]))));
-        const float limit = sharpest > 0.2f ? 8.0f : sharpest > 0.06f ? 18.0f : 35.0f;
+        const float limit = sharpest > 0.2f ? 10.0f : sharpest > 0.06f ? 30.0f : 75.0f;
         DrivingKeys k;
         k.left = steerAngle < wanted - 0.01f;
         k.right = steerAngle > wanted + 0.01f;
@@ -78,7 +79,7 @@ TEST(GeneratedCourse, AnAutopilotDrivesTheStageThroughEveryCheckpoint)
     float lowest = 0.0f, widest = 0.0f;
     int frames = 0, startFrame = -1;
     const int last = car.checkpoints.count - 1;
-    for (; frames < 60 * 600 && !car.checkpoints.passed[last]; ++frames) {
+    for (; frames < 60 * 300 && !car.checkpoints.passed[last]; ++frames) {
         car.frame(pilot.keys(car.pose(), car.groundSpeed()));
         car.checkpoints.test(car.camera.eye);
         if (startFrame < 0 && car.checkpoints.passed[1]) startFrame = frames;
@@ -91,7 +92,11 @@ TEST(GeneratedCourse, AnAutopilotDrivesTheStageThroughEveryCheckpoint)
                                               << car.position().x << ", " << car.position().z;
     EXPECT_GT(lowest, -1.0f) << "the car sank below the road";
     EXPECT_LT(widest, 11.5f) << "the car left the road between its walls";
-    std::printf("autopilot: finished in %.1f s\n", (frames - startFrame) / 60.0f);
+    // A steady driver at the car's top speed on the open road sets the slowest acceptable pace.
+    const float seconds = (frames - startFrame) / 60.0f;
+    EXPECT_GT(seconds, 90.0f);
+    EXPECT_LT(seconds, 180.0f);
+    std::printf("autopilot: finished in %.1f s\n", seconds);
 }
 
 } // namespace
