@@ -80,12 +80,6 @@ MeshPart banner(const Vec3& ground, const Vec3& left, const Vec3& forward, const
 
 } // namespace
 
-Vec3 placedPoint(const Vec3& model, const CheckpointPose& at, const FlagPlacement& placement)
-{
-    const Vec3 r = turn(model, placement.degrees);
-    return anchor(at, placement) + Vec3{r.x * placement.scale.x, r.y * placement.scale.y, r.z * placement.scale.z};
-}
-
 fbx::OutputScene makeFlagScene(const CheckpointPose& at, const FlagPlacement& placement, const char* picture,
                                const std::string& textureFolder)
 {

@@ -23,7 +23,4 @@ inline const FlagPlacement finishPlacement{{21.0, 16.0, 15.0}, {1.5, 1.0, 1.0}, 
 fbx::OutputScene makeFlagScene(const CheckpointPose& at, const FlagPlacement& placement, const char* banner,
                                const std::string& textureFolder);
 
-// Where the game draws a model point of the flag (for checking the arch's place).
-Vec3 placedPoint(const Vec3& model, const CheckpointPose& at, const FlagPlacement& placement);
-
 } // namespace world

@@ -29,9 +29,10 @@ double interpolate(double x, double z, std::uint32_t seed, std::int64_t period)
     return (a + (b - a) * u) + ((c + (d - c) * u) - (a + (b - a) * u)) * v;
 }
 
-} // namespace
-
+// Smooth value noise on a unit lattice, in [-1, 1].
 double valueNoise(double x, double z, std::uint32_t seed) { return interpolate(x, z, seed, 0); }
+
+} // namespace
 
 double tiledNoise(double x, double z, int period, std::uint32_t seed) { return interpolate(x, z, seed, period); }
 

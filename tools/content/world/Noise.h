@@ -3,9 +3,6 @@
 
 namespace world {
 
-// Smooth value noise on a unit lattice, in [-1, 1].
-double valueNoise(double x, double z, std::uint32_t seed);
-
 // Sum of `octaves` layers of value noise, each twice the frequency and half the
 // amplitude of the one before; about [-1, 1]. `scale` is the first layer's cell size.
 double fractalNoise(double x, double z, double scale, int octaves, std::uint32_t seed);
