@@ -17,13 +17,14 @@ constexpr double sill = -0.45, belt = 0.45, archTop = 0.3;
 constexpr double nose = 4.75, tail = -3.75, halfWidth = 1.5;
 constexpr double paintTile = 2.0;
 
-Material paint(double r, double g, double b, double shine)
+// The colour comes from the part's picture; the material gives its shine.
+Material finish(double shine)
 {
     Material m;
-    m.ambient = {r * 0.5, g * 0.5, b * 0.5};
-    m.diffuse = {r, g, b};
+    m.ambient = {0.5, 0.5, 0.5};
+    m.diffuse = {1.0, 1.0, 1.0};
     m.specular = {shine, shine, shine};
-    m.shininess = shine > 0.0 ? 40.0 : 0.0;
+    m.shininess = 40.0;
     return m;
 }
 
@@ -31,7 +32,7 @@ MeshPart body()
 {
     MeshPart part;
     part.texture = "car_paint";
-    part.material = paint(1.0, 1.0, 1.0, 0.6);
+    part.material = finish(0.6);
     const double frontArchBack = frontAxle - archHalf, frontArchFront = frontAxle + archHalf;
     const double rearArchBack = rearAxle - archHalf, rearArchFront = rearAxle + archHalf;
     // Full-height blocks between and beyond the wheel arches.
@@ -56,7 +57,7 @@ MeshPart wheel()
 {
     MeshPart part;
     part.texture = "car_wheel";
-    part.material = paint(0.9, 0.9, 0.9, 0.2);
+    part.material = finish(0.2);
     constexpr int sides = 16;
     const Vec3 half{0.0, 0.0, wheelWidth * 0.5};
     std::vector<int> ring;
@@ -86,7 +87,8 @@ MeshPart wheel()
 MeshPart glass()
 {
     MeshPart part;
-    part.material = paint(0.12, 0.16, 0.22, 0.9);
+    part.texture = "car_glass";
+    part.material = finish(0.9);
     part.material.shininess = 80.0;
     // The glass house: a prism narrowing upward, windscreen and rear window raked.
     const double y0 = belt, y1 = 1.12;
@@ -103,8 +105,9 @@ MeshPart glass()
 MeshPart lights(bool front)
 {
     MeshPart part;
-    part.material = front ? paint(1.0, 0.97, 0.85, 0.9) : paint(0.85, 0.05, 0.05, 0.6);
-    part.material.ambient = front ? std::array{1.0, 1.0, 0.9} : std::array{0.6, 0.05, 0.05};
+    part.texture = front ? "car_headlight" : "car_taillight";
+    part.material = finish(0.8);
+    part.material.ambient = {1.0, 1.0, 1.0}; // lamps stay bright in shade
     const double x0 = front ? nose - 0.38 : tail - 0.03, x1 = front ? nose - 0.02 : tail + 0.05;
     const double y0 = front ? belt - 0.22 : belt - 0.3, y1 = front ? belt - 0.02 : belt - 0.08;
     for (double side : {-1.0, 1.0}) {
@@ -116,7 +119,8 @@ MeshPart lights(bool front)
 MeshPart trim()
 {
     MeshPart part;
-    part.material = paint(0.08, 0.08, 0.09, 0.3);
+    part.texture = "car_black";
+    part.material = finish(0.3);
     addBlock(part, {nose - 0.1, sill, -halfWidth}, {nose + 0.1, sill + 0.2, halfWidth}, 1.0);  // front bumper
     addBlock(part, {tail - 0.1, sill, -halfWidth}, {tail + 0.15, sill + 0.25, halfWidth}, 1.0); // rear bumper
     // Rear wing on two stays.

@@ -279,6 +279,16 @@ void water(Image& im)
         }
 }
 
+// An even colour with a faint grain, for parts whose colour the game would otherwise
+// replace with white: it draws with colour tracking on, so only pictures give colour.
+Painter solid(Colour c)
+{
+    return [c](Image& im) {
+        for (int y = 0; y < im.height; ++y)
+            for (int x = 0; x < im.width; ++x) put(im, x, y, scaled(c, 0.95 + 0.05 * layered(im, x, y, 8, 1, 24)));
+    };
+}
+
 struct Recipe {
     int width, height;
     Painter paint;
@@ -308,6 +318,10 @@ const std::map<std::string, Recipe>& recipes()
         {"car_paint", {256, 256, carPaint}},
         {"car_wheel", {256, 128, carWheel}},
         {"lake_wasser", {128, 128, water}},
+        {"car_glass", {32, 32, solid({0.13, 0.17, 0.23})}},
+        {"car_black", {32, 32, solid({0.07, 0.07, 0.08})}},
+        {"car_headlight", {32, 32, solid({1.0, 0.97, 0.85})}},
+        {"car_taillight", {32, 32, solid({0.85, 0.06, 0.05})}},
     };
     return all;
 }
