@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -14,12 +17,14 @@ std::string contents(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-void rerun(const fs::path& data)
+// Runs the tool on `data`, its messages going to `messages`; returns its exit status.
+int runTool(const fs::path& data, const fs::path& messages)
 {
     std::string command = "'";
     command.append((fs::read_symlink("/proc/self/exe").parent_path() / "rallodex-content").string());
-    command.append("' '").append(data.string()).append("'");
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    command.append("' '").append(data.string()).append("' 2>'").append(messages.string()).append("'");
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(GeneratedFiles, TwoRunsWriteTheSameBytes)
@@ -44,9 +49,21 @@ TEST(GeneratedFiles, ARerunKeepsThePlayersHighscoresAndDropsTheOldWorldCache)
     const std::string scores = "2\r\r\n61234\r\r\n75000\r\r\n";
     std::ofstream(data / "highs.rdx", std::ios::binary) << scores;
     std::ofstream(data / "gfx" / "models" / "world.rdx", std::ios::binary) << "0\r\r\n";
-    rerun(data);
+    ASSERT_EQ(runTool(data, data.parent_path() / "messages.txt"), 0);
     EXPECT_EQ(contents(data / "highs.rdx"), scores);
     EXPECT_FALSE(fs::exists(data / "gfx" / "models" / "world.rdx"));
+}
+
+TEST(GeneratedFiles, AnUnusableDataFolderIsNamedInOneLine)
+{
+    const fs::path root = fs::path(testing::TempDir()) / ("rallodex-world-" + std::to_string(getpid()));
+    fs::create_directories(root);
+    std::ofstream(root / "blocker") << "a file where a folder should be";
+    const fs::path messages = root / "messages.txt";
+    EXPECT_EQ(runTool(root / "blocker" / "bin", messages), 1);
+    const std::string text = contents(messages);
+    EXPECT_NE(text.find((root / "blocker").string()), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
 }
 
 } // namespace
