@@ -121,7 +121,7 @@ MeshPart trim()
     MeshPart part;
     part.texture = "car_black";
     part.material = finish(0.3);
-    addBlock(part, {nose - 0.1, sill, -halfWidth}, {nose + 0.1, sill + 0.2, halfWidth}, 1.0);  // front bumper
+    addBlock(part, {nose - 0.1, sill, -halfWidth}, {nose + 0.1, sill + 0.2, halfWidth}, 1.0);   // front bumper
     addBlock(part, {tail - 0.1, sill, -halfWidth}, {tail + 0.15, sill + 0.25, halfWidth}, 1.0); // rear bumper
     // Rear wing on two stays.
     addBlock(part, {tail + 0.05, 1.15, -1.4}, {tail + 0.65, 1.22, 1.4}, 1.0);
@@ -130,8 +130,8 @@ MeshPart trim()
         addBlock(part, {1.7, 0.55, side * 1.55 - 0.12}, {1.9, 0.75, side * 1.55 + 0.12}, 1.0); // mirrors
     }
     // Sill skirts between the arches.
-    addBlock(part, {rearAxle + archHalf, sill - 0.05, -halfWidth - 0.03}, {frontAxle - archHalf, sill + 0.1, halfWidth + 0.03},
-             1.0);
+    addBlock(part, {rearAxle + archHalf, sill - 0.05, -halfWidth - 0.03},
+             {frontAxle - archHalf, sill + 0.1, halfWidth + 0.03}, 1.0);
     return part;
 }
 

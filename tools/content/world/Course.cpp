@@ -14,19 +14,24 @@ struct Piece {
     double lengthOrDegrees;
 };
 
-constexpr Piece straight(double length) { return {0.0, length}; }
-constexpr Piece arc(double radius, double degrees) { return {radius, degrees}; }
+constexpr Piece straight(double length)
+{
+    return {0.0, length};
+}
+constexpr Piece arc(double radius, double degrees)
+{
+    return {radius, degrees};
+}
 
 // Laid out from the wall behind the start, heading -x: a fast southern run, three
 // hairpins climbing the western slope whose uphill legs look down the valley to the
 // lake, the western sweepers, a high northern ridge and the descent along the east shore.
 const Piece pieces[] = {
-    straight(460), arc(400, -25), straight(150), arc(400, 25), straight(400),
-    arc(400, 40), straight(300), arc(400, -57), straight(250),
-    arc(32, 180), straight(250), arc(32, -180), straight(250), arc(32, 180), straight(300),
-    arc(300, -73), straight(300), arc(500, 20), straight(200), arc(500, -20), straight(200), arc(400, 90),
-    straight(300), arc(600, -15), straight(300), arc(600, 15), straight(300), arc(400, 90), straight(300),
-    arc(500, 20), straight(200), arc(500, -20), straight(250),
+    straight(460), arc(400, -25), straight(150), arc(400, 25),  straight(400), arc(400, 40),  straight(300),
+    arc(400, -57), straight(250), arc(32, 180),  straight(250), arc(32, -180), straight(250), arc(32, 180),
+    straight(300), arc(300, -73), straight(300), arc(500, 20),  straight(200), arc(500, -20), straight(200),
+    arc(400, 90),  straight(300), arc(600, -15), straight(300), arc(600, 15),  straight(300), arc(400, 90),
+    straight(300), arc(500, 20),  straight(200), arc(500, -20), straight(250),
 };
 
 constexpr Vec3 origin{4000.0, 0.0, 0.0};
@@ -39,9 +44,8 @@ struct HeightPoint {
     double distance, height;
 };
 const HeightPoint profile[] = {
-    {0, startHeight}, {240, startHeight}, {900, 15},  {1700, -25}, {2450, -65}, {2750, -60},
-    {3500, 5},        {3900, 30},         {4600, 95}, {5200, 150}, {5800, 175}, {6500, 150},
-    {7200, 90},       {7900, 45},         {8400, 30}, {9000, 30},
+    {0, startHeight}, {240, startHeight}, {900, 15},   {1700, -25}, {2450, -65}, {2750, -60}, {3500, 5},  {3900, 30},
+    {4600, 95},       {5200, 150},        {5800, 175}, {6500, 150}, {7200, 90},  {7900, 45},  {8400, 30}, {9000, 30},
 };
 
 double profileHeight(double d)
@@ -55,8 +59,10 @@ double profileHeight(double d)
     // Hermite with slopes from the neighbours, zero at the ends and on flat stretches.
     auto slope = [&](std::size_t k) {
         if (k == 0 || k + 1 >= n) return 0.0;
-        const double left = (profile[k].height - profile[k - 1].height) / (profile[k].distance - profile[k - 1].distance);
-        const double right = (profile[k + 1].height - profile[k].height) / (profile[k + 1].distance - profile[k].distance);
+        const double left =
+            (profile[k].height - profile[k - 1].height) / (profile[k].distance - profile[k - 1].distance);
+        const double right =
+            (profile[k + 1].height - profile[k].height) / (profile[k + 1].distance - profile[k].distance);
         return left * right <= 0.0 ? 0.0 : 2.0 / (1.0 / left + 1.0 / right);
     };
     const double span = b.distance - a.distance;
@@ -82,8 +88,8 @@ std::vector<RoadSample> layOut()
     };
     emit();
     for (const Piece& p : pieces) {
-        const double length = p.radius > 0.0 ? p.radius * std::abs(p.lengthOrDegrees) * std::numbers::pi / 180.0
-                                              : p.lengthOrDegrees;
+        const double length =
+            p.radius > 0.0 ? p.radius * std::abs(p.lengthOrDegrees) * std::numbers::pi / 180.0 : p.lengthOrDegrees;
         const int steps = static_cast<int>(std::lround(length / road::sampleSpacing));
         const double turn = p.radius > 0.0 ? -p.lengthOrDegrees * std::numbers::pi / 180.0 / steps : 0.0;
         for (int i = 0; i < steps; ++i) {

@@ -65,13 +65,14 @@ ChunkGrid sampleChunk(const Terrain& terrain, int ci, int cj)
     g.cells = cellsFor(terrain, g.x0, g.z0);
     g.step = chunkSize / g.cells;
     for (int j = -1; j <= g.cells + 1; ++j)
-        for (int i = -1; i <= g.cells + 1; ++i) g.heights.push_back(terrain.height(g.x0 + i * g.step, g.z0 + j * g.step));
+        for (int i = -1; i <= g.cells + 1; ++i)
+            g.heights.push_back(terrain.height(g.x0 + i * g.step, g.z0 + j * g.step));
     return g;
 }
 
 // Collects a chunk's triangles into one part per ground kind, sharing vertices within a part.
 class ChunkParts {
-public:
+  public:
     explicit ChunkParts(const ChunkGrid& grid) : grid_(grid) {}
 
     void triangle(std::array<int, 2> a, std::array<int, 2> b, std::array<int, 2> c)
@@ -114,7 +115,7 @@ public:
         }
     }
 
-private:
+  private:
     // A steep triangle gets its own corners with the picture laid on the upright plane
     // it faces most, so cliffs do not smear the picture downhill.
     void cliff(Ground g, const std::array<std::array<int, 2>, 3>& corners, const Vec3& facing)

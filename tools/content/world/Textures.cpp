@@ -24,9 +24,15 @@ Colour mix(const Colour& a, const Colour& b, double t)
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Colour scaled(const Colour& c, double k) { return {c.r * k, c.g * k, c.b * k}; }
+Colour scaled(const Colour& c, double k)
+{
+    return {c.r * k, c.g * k, c.b * k};
+}
 
-void put(Image& im, int x, int y, const Colour& c) { im.set(x, y, c.r, c.g, c.b); }
+void put(Image& im, int x, int y, const Colour& c)
+{
+    im.set(x, y, c.r, c.g, c.b);
+}
 
 // Seamless layered noise over the picture: `cells` lattice cells across the first layer.
 double layered(const Image& im, int x, int y, int cells, int octaves, std::uint32_t seed)
@@ -51,7 +57,10 @@ void paintGround(Image& im, const Colour& low, const Colour& high, int cells, st
         }
 }
 
-void grass(Image& im) { paintGround(im, {0.20, 0.33, 0.10}, {0.42, 0.55, 0.20}, 4, 1, 0.25); }
+void grass(Image& im)
+{
+    paintGround(im, {0.20, 0.33, 0.10}, {0.42, 0.55, 0.20}, 4, 1, 0.25);
+}
 
 void alpine(Image& im)
 {
@@ -74,11 +83,20 @@ void rock(Image& im)
         }
 }
 
-void snow(Image& im) { paintGround(im, {0.80, 0.84, 0.92}, {0.98, 0.98, 1.0}, 4, 7, 0.05); }
+void snow(Image& im)
+{
+    paintGround(im, {0.80, 0.84, 0.92}, {0.98, 0.98, 1.0}, 4, 7, 0.05);
+}
 
-void shore(Image& im) { paintGround(im, {0.45, 0.41, 0.33}, {0.68, 0.63, 0.52}, 8, 8, 0.3); }
+void shore(Image& im)
+{
+    paintGround(im, {0.45, 0.41, 0.33}, {0.68, 0.63, 0.52}, 8, 8, 0.3);
+}
 
-void gravel(Image& im) { paintGround(im, {0.38, 0.35, 0.31}, {0.62, 0.58, 0.52}, 32, 9, 0.5); }
+void gravel(Image& im)
+{
+    paintGround(im, {0.38, 0.35, 0.31}, {0.62, 0.58, 0.52}, 32, 9, 0.5);
+}
 
 // Asphalt with white edge lines and a dashed centre line along the picture's height.
 void asphalt(Image& im)
@@ -207,14 +225,62 @@ void chevrons(Image& im)
 
 // 5x7 capital letters for the banners.
 const std::map<char, const char*> glyphs = {
-    {'S', ".###." "#...#" "#...." ".###." "....#" "#...#" ".###."},
-    {'T', "#####" "..#.." "..#.." "..#.." "..#.." "..#.." "..#.."},
-    {'A', ".###." "#...#" "#...#" "#####" "#...#" "#...#" "#...#"},
-    {'R', "####." "#...#" "#...#" "####." "#.#.." "#..#." "#...#"},
-    {'Z', "#####" "....#" "...#." "..#.." ".#..." "#...." "#####"},
-    {'I', ".###." "..#.." "..#.." "..#.." "..#.." "..#.." ".###."},
-    {'E', "#####" "#...." "#...." "####." "#...." "#...." "#####"},
-    {'L', "#...." "#...." "#...." "#...." "#...." "#...." "#####"},
+    {'S', ".###."
+          "#...#"
+          "#...."
+          ".###."
+          "....#"
+          "#...#"
+          ".###."},
+    {'T', "#####"
+          "..#.."
+          "..#.."
+          "..#.."
+          "..#.."
+          "..#.."
+          "..#.."},
+    {'A', ".###."
+          "#...#"
+          "#...#"
+          "#####"
+          "#...#"
+          "#...#"
+          "#...#"},
+    {'R', "####."
+          "#...#"
+          "#...#"
+          "####."
+          "#.#.."
+          "#..#."
+          "#...#"},
+    {'Z', "#####"
+          "....#"
+          "...#."
+          "..#.."
+          ".#..."
+          "#...."
+          "#####"},
+    {'I', ".###."
+          "..#.."
+          "..#.."
+          "..#.."
+          "..#.."
+          "..#.."
+          ".###."},
+    {'E', "#####"
+          "#...."
+          "#...."
+          "####."
+          "#...."
+          "#...."
+          "#####"},
+    {'L', "#...."
+          "#...."
+          "#...."
+          "#...."
+          "#...."
+          "#...."
+          "#####"},
 };
 
 void banner(Image& im, const std::string& text, const Colour& ground)
@@ -226,7 +292,8 @@ void banner(Image& im, const std::string& text, const Colour& ground)
             // Chequered bands along the top and bottom edges.
             const int band = im.height / 10;
             Colour c = ground;
-            if (y < band || y >= im.height - band) c = ((x / band + y / band) % 2) ? Colour{0.05, 0.05, 0.05} : Colour{0.95, 0.95, 0.95};
+            if (y < band || y >= im.height - band)
+                c = ((x / band + y / band) % 2) ? Colour{0.05, 0.05, 0.05} : Colour{0.95, 0.95, 0.95};
             const int gx = (x - left) / scale, gy = (y - top) / scale;
             if (x >= left && y >= top && gy < 7 && gx < static_cast<int>(text.size()) * 6 && gx % 6 < 5) {
                 const char* g = glyphs.at(text[gx / 6]);
@@ -263,8 +330,10 @@ void carWheel(Image& im)
                 const double dx = (x - half * 1.5) / (half * 0.5), dy = (y - im.height * 0.5) / (im.height * 0.5);
                 const double r = std::hypot(dx, dy), a = std::atan2(dy, dx);
                 const bool spoke = std::cos(a * 5.0) > 0.6 && r < 0.7;
-                if (r < 0.72 && (r > 0.62 || spoke || r < 0.18)) c = {0.78, 0.79, 0.82};
-                else if (r < 0.72) c = {0.2, 0.2, 0.22};
+                if (r < 0.72 && (r > 0.62 || spoke || r < 0.18))
+                    c = {0.78, 0.79, 0.82};
+                else if (r < 0.72)
+                    c = {0.2, 0.2, 0.22};
             }
             put(im, x, y, c);
         }
@@ -313,8 +382,16 @@ const std::map<std::string, Recipe>& recipes()
         {"metal", {128, 128, metal}},
         {"flag_truss", {128, 128, stripes}},
         {"sign_chevron", {256, 64, chevrons}},
-        {"flag_start", {512, 128, [](Image& im) { banner(im, "START", {0.08, 0.25, 0.6}); }}},
-        {"flag_finish", {512, 128, [](Image& im) { banner(im, "ZIEL", {0.7, 0.08, 0.08}); }}},
+        {"flag_start",
+         {512, 128,
+          [](Image& im) {
+              banner(im, "START", {0.08, 0.25, 0.6});
+          }}},
+        {"flag_finish",
+         {512, 128,
+          [](Image& im) {
+              banner(im, "ZIEL", {0.7, 0.08, 0.08});
+          }}},
         {"car_paint", {256, 256, carPaint}},
         {"car_wheel", {256, 128, carWheel}},
         {"lake_wasser", {128, 128, water}},

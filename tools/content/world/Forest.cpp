@@ -1,0 +1,53 @@
+#include "world/Forest.h"
+
+#include "world/Noise.h"
+#include "world/Random.h"
+#include "world/Shapes.h"
+
+namespace world {
+
+namespace {
+
+Vec3 groundNormal(const Terrain& terrain, double x, double z)
+{
+    const double e = 3.0;
+    return normalized({terrain.height(x - e, z) - terrain.height(x + e, z), 2.0 * e,
+                       terrain.height(x, z - e) - terrain.height(x, z + e)});
+}
+
+void addFir(SceneryGroups& groups, const Vec3& foot, double size, double lean)
+{
+    const Vec3 up{0.0, 1.0, 0.0};
+    addTube(groups.at(foot, Look::Bark), foot - up * 1.0, up * (4.0 * size), 0.35 * size, 0.2 * size, 4, false, 2.0);
+    MeshPart& crown = groups.at(foot, Look::Needles);
+    const Vec3 tip{lean, 0.0, lean * 0.5};
+    addTube(crown, foot + up * (1.8 * size), up * (7.5 * size) + tip, 3.2 * size, 0.0, 6, false, 3.0);
+    addTube(crown, foot + up * (5.5 * size), up * (6.5 * size) + tip, 2.2 * size, 0.0, 6, false, 3.0);
+}
+
+} // namespace
+
+void plantForests(SceneryGroups& groups, const Terrain& terrain)
+{
+    constexpr double spacing = 30.0, reach = 520.0;
+    const int count = static_cast<int>(Terrain::size / spacing);
+    for (int j = 0; j < count; ++j) {
+        for (int i = 0; i < count; ++i) {
+            Random random(static_cast<std::uint64_t>(j) * 100003u + static_cast<std::uint64_t>(i) + 7u);
+            const double x = Terrain::minX + (i + random.uniform(0.1, 0.9)) * spacing;
+            const double z = Terrain::minZ + (j + random.uniform(0.1, 0.9)) * spacing;
+            const double far = terrain.roadDistance(x, z);
+            if (far > reach) continue;
+            const double forest = fractalNoise(x, z, 350.0, 3, 51);
+            const double keep = (forest > 0.0 ? 0.75 : 0.12) * (far < 120.0 ? 1.0 : 1.0 - (far - 120.0) / reach);
+            if (random.uniform(0.0, 1.0) > keep) continue;
+            if (terrain.index().distanceTo(x, z, 30.0) < 17.0) continue;
+            const double h = terrain.height(x, z);
+            if (h < lake::surface + 25.0 || h > 260.0 + 50.0 * forest) continue;
+            if (groundNormal(terrain, x, z).y < 0.8) continue;
+            addFir(groups, {x, h, z}, random.uniform(0.75, 1.35), random.uniform(-0.3, 0.3));
+        }
+    }
+}
+
+} // namespace world

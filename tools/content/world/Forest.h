@@ -1,0 +1,11 @@
+#pragma once
+#include "world/SceneryGroups.h"
+#include "world/Terrain.h"
+
+namespace world {
+
+// Fir forests in patches, denser near the road, none on cliffs, above the tree line or
+// on the shore.
+void plantForests(SceneryGroups& groups, const Terrain& terrain);
+
+} // namespace world

@@ -1,0 +1,17 @@
+#pragma once
+#include "world/Course.h"
+#include "world/SceneryGroups.h"
+#include "world/Terrain.h"
+
+namespace world {
+
+// Boulders strewn beside the road.
+void scatterBoulders(SceneryGroups& groups, const Course& course, const Terrain& terrain);
+
+// White reflector posts on top of both walls.
+void plantPosts(SceneryGroups& groups, const Course& course);
+
+// Boards on the outer wall of every tight bend, facing the road.
+void warnHairpins(SceneryGroups& groups, const Course& course);
+
+} // namespace world
