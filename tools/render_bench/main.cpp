@@ -4,11 +4,13 @@
 //   rallodex-render-bench frames picture-folder   (also writes a picture of each view)
 // Run it with the working directory beside the data folder "../bin", under a display.
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 #include "app/Game.h"
@@ -86,32 +88,49 @@ std::vector<View> fixedViews()
 
 using Clock = std::chrono::steady_clock;
 
-// Seconds per frame over `frames` frames of `draw`, each presented and finished.
+// Cost of a frame: wall-clock seconds, and the process's processor seconds over all its
+// threads (the renderer's included). Processor time barely moves when other programs load
+// the machine, so the ratios are taken from it.
+struct Cost {
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
+// Cost per frame over `frames` frames of `draw`, each presented and finished.
 template <class Draw>
-double secondsPerFrame(int frames, Draw draw)
+Cost costPerFrame(int frames, Draw draw)
 {
     draw();  // settle caches and the one-frame-old frustum
     glFinish();
     const Clock::time_point start = Clock::now();
+    const double cpuStart = processSeconds();
     for (int i = 0; i < frames; ++i) {
         draw();
         platform::swapBuffers();
     }
     glFinish();
-    return std::chrono::duration<double>(Clock::now() - start).count() / frames;
+    return {std::chrono::duration<double>(Clock::now() - start).count() / frames,
+            (processSeconds() - cpuStart) / frames};
 }
 
-// Seconds per frame of one variant averaged over the views.
-double measureOnce(const Variant& variant, const std::vector<View>& views, int frames, bool blur)
+// Cost per frame of one variant averaged over the views.
+Cost measureOnce(const Variant& variant, const std::vector<View>& views, int frames, bool blur)
 {
     game->renderPath = variant.path;
     game->displayListsOn = variant.lists;
     game->frustumCulling = variant.culling;
-    double total = 0.0;
+    Cost total;
     for (const View& view : views) {
         game->freeCameraOn = &view != &views.front();
         game->freeCamera = view.camera;
-        total += secondsPerFrame(frames, [blur] {
+        const Cost cost = costPerFrame(frames, [blur] {
             if (!blur) {
                 renderScene();
                 return;
@@ -120,21 +139,34 @@ double measureOnce(const Variant& variant, const std::vector<View>& views, int f
             game->motionBlur.renderToTexture(true, renderScene);
             game->motionBlur.drawTexture();
         });
+        total.wall += cost.wall / views.size();
+        total.cpu += cost.cpu / views.size();
     }
-    return total / views.size();
+    return total;
 }
 
 // The best of three rounds: the machine is shared, and other work only ever slows a round down.
-double measure(const Variant& variant, const std::vector<View>& views, int frames, bool blur)
+Cost measure(const Variant& variant, const std::vector<View>& views, int frames, bool blur)
 {
-    double best = measureOnce(variant, views, frames, blur);
+    Cost best = measureOnce(variant, views, frames, blur);
     for (int round = 1; round < 3; ++round) {
-        best = std::min(best, measureOnce(variant, views, frames, blur));
+        const Cost cost = measureOnce(variant, views, frames, blur);
+        best.wall = std::min(best.wall, cost.wall);
+        best.cpu = std::min(best.cpu, cost.cpu);
     }
     return best;
 }
 
-// Milliseconds of each step of one scene frame in the default chase view, each step finished.
+// The car camera's view, as the scene render sets it before the sky.
+void setCarView()
+{
+    const Camera& c = game->carCamera;
+    glLoadIdentity();
+    gluLookAt(c.eye.x, c.eye.y, c.eye.z, c.center.x, c.center.y, c.center.z, c.up.x, c.up.y, c.up.z);
+}
+
+// Milliseconds of each step of one scene frame in the default chase view, each step drawn
+// from that view and finished before the next.
 void frameBreakdown(int frames)
 {
     game->renderPath = 2;
@@ -149,28 +181,53 @@ void frameBreakdown(int frames)
         {"clear and sky",
          [] {
              glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-             game->skybox.draw(0.0f, 0.0f, 0.0f, 100.0f, 100.0f, 100.0f);
+             setCarView();
+             game->skybox.draw(game->carCamera.eye.x, game->carCamera.eye.y, game->carCamera.eye.z, 100.0f,
+                               100.0f, 100.0f);
          }},
-        {"buffer-object world, culled", [] { game->drawWorldBufferObjects(); }},
-        {"flags", [] { game->drawFlags(); }},
-        {"water", [] { game->drawWater(); }},
-        {"lens flare and frustum", [] { game->updateEffects(); }},
-        {"vehicle update and car", [] { updateVehicle(); }},
+        {"buffer-object world, culled",
+         [] {
+             setCarView();
+             game->drawWorldBufferObjects();
+         }},
+        {"flags",
+         [] {
+             setCarView();
+             game->drawFlags();
+         }},
+        {"water",
+         [] {
+             setCarView();
+             game->drawWater();
+         }},
+        {"lens flare and frustum",
+         [] {
+             setCarView();
+             game->updateEffects();
+         }},
+        {"vehicle update and car",
+         [] {
+             setCarView();
+             updateVehicle();
+         }},
         {"speedometer", [] { game->drawSpeedometer(); }},
         {"HUD", [] { game->drawHud(); }},
     };
-    std::printf("\nWhere the default frame's time goes (%d frames each):\n", frames);
+    std::printf("\nWhere the default frame's time goes (%d frames each):\n  %-30s %9s %9s\n", frames, "", "wall ms",
+                "cpu ms");
     for (const auto& step : steps) {
         renderScene();
         glFinish();
         const Clock::time_point start = Clock::now();
+        const double cpuStart = processSeconds();
         for (int i = 0; i < frames; ++i) {
             step.step();
             glFinish();
         }
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
-        std::printf("  %-30s %7.2f ms\n", step.name, ms);
+        const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
+        std::printf("  %-30s %9.2f %9.2f\n", step.name, wall, (processSeconds() - cpuStart) * 1000.0 / frames);
     }
+    renderScene();
     std::printf("  %-30s %7d of %d\n", "world meshes drawn", game->worldMeshesDrawn, game->worldModel->count);
 }
 
@@ -240,22 +297,20 @@ int main(int argc, char** argv)
     const std::vector<View> views = fixedViews();
     std::printf("Views:");
     for (const View& view : views) std::printf(" %s", view.name);
-    std::printf("\n\n%-32s %8s %9s %12s\n", "variant", "fps", "ms/frame", "x immediate");
-    double immediate = 0.0;
-    double seconds[std::size(variants)];
+    std::printf("\n\n%-32s %8s %12s %12s %12s\n", "variant", "fps", "wall ms", "cpu ms", "x immediate");
+    Cost costs[std::size(variants)];
     for (std::size_t v = 0; v < std::size(variants); ++v) {
-        seconds[v] = measure(variants[v], views, frames, false);
-        if (v == 0) immediate = seconds[v];
-        std::printf("%-32s %8.1f %9.2f %12.2f\n", variants[v].name, 1.0 / seconds[v], seconds[v] * 1000.0,
-                    immediate / seconds[v]);
+        costs[v] = measure(variants[v], views, frames, false);
+        std::printf("%-32s %8.1f %12.2f %12.2f %12.2f\n", variants[v].name, 1.0 / costs[v].wall, costs[v].wall * 1000.0,
+                    costs[v].cpu * 1000.0, costs[0].cpu / costs[v].cpu);
     }
-    std::printf("\nCulling on against off (speed-up):\n");
+    std::printf("\nCulling on against off (speed-up in processor time):\n");
     for (std::size_t v = 0; v < 5; ++v) {
-        std::printf("  %-30s %5.2f\n", variants[v].name, seconds[v] / seconds[v + 5]);
+        std::printf("  %-30s %5.2f\n", variants[v].name, costs[v].cpu / costs[v + 5].cpu);
     }
-    const double blurred = measure(variants[9], views, frames, true);
-    std::printf("\nMotion blur on buffer objects, culled: %.1f fps, %.2f ms a frame more than without\n",
-                1.0 / blurred, (blurred - seconds[9]) * 1000.0);
+    const Cost blurred = measure(variants[9], views, frames, true);
+    std::printf("\nMotion blur on buffer objects, culled: %.1f fps; %.2f ms wall and %.2f ms processor time a frame more\n",
+                1.0 / blurred.wall, (blurred.wall - costs[9].wall) * 1000.0, (blurred.cpu - costs[9].cpu) * 1000.0);
     frameBreakdown(frames);
     if (argc > 2) {
         writeViews(views, argv[2]);
