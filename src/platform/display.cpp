@@ -33,6 +33,12 @@ void requestContext(const DisplayRequest& request)
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
+bool keepGlLibraryLoaded()
+{
+    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    return loaded;
+}
+
 void decidePacing()
 {
     SDL_DisplayMode mode{};
@@ -44,7 +50,9 @@ void decidePacing()
 
 DisplayResult openDisplay(const DisplayRequest& request)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // Video stays initialised and the GL library loaded until the process ends: a window
+    // opened again later (tests do) then finds the same driver.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !keepGlLibraryLoaded()) {
         return DisplayResult::NoWindow;
     }
     SDL_ShowCursor(SDL_DISABLE);
@@ -84,7 +92,6 @@ bool closeDisplay()
         SDL_DestroyWindow(window);
         window = nullptr;
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return released;
 }
 

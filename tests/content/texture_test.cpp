@@ -249,7 +249,7 @@ struct EffectTexturesTest : testing::Test {
     std::filesystem::path folder = scratchFolder();
     std::filesystem::path previous = std::filesystem::current_path();
     TextureTable table;
-    Game effects;
+    Game& effects = *game; // the program-wide game: it is never freed, by design
 
     void SetUp() override
     {

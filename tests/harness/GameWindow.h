@@ -20,11 +20,13 @@ protected:
     {
         useGameDataFolder();
         // Every test gets a fresh Game; the old ones stay reachable (the game never frees them).
-        static std::vector<Game*>* keptGames = new std::vector<Game*>;
+        static std::vector<Game*>* keptGames = new std::vector<Game*>{game};
         keptGames->push_back(new Game);
         game = keptGames->back();
         game->paced = false;
         ASSERT_EQ(createWindow("Rallodex", 1024, 768, 32), windowOk);
+        // The window system's own events of the new window arrive before any injected ones.
+        ASSERT_TRUE(settle());
     }
 
     void TearDown() override { destroyWindow(); }
@@ -78,14 +80,19 @@ protected:
         return pixels;
     }
 
-    // Pixels brighter than mid-grey in a rectangle of the last frame (x, y from the lower left).
-    int brightPixels(const std::vector<std::uint8_t>& frame, int x0, int y0, int x1, int y1)
+    // Pixels of a rectangle (x, y from the lower left) that are pure white in `after` and
+    // were not in `before`: the text the game draws in white between two frames.
+    int newWhitePixels(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after, int x0,
+                       int y0, int x1, int y1)
     {
+        const auto white = [](const std::vector<std::uint8_t>& frame, std::size_t at) {
+            return frame[at] == 255 && frame[at + 1] == 255 && frame[at + 2] == 255;
+        };
         int count = 0;
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
-                const std::uint8_t* p = &frame[(y * 1024 + x) * 3];
-                count += (p[0] > 128 && p[1] > 128 && p[2] > 128) ? 1 : 0;
+                const std::size_t at = (static_cast<std::size_t>(y) * 1024 + x) * 3;
+                count += (white(after, at) && !white(before, at)) ? 1 : 0;
             }
         }
         return count;

@@ -17,11 +17,11 @@ start_game() {
     window=$(timeout 60 xdotool search --sync --name '^Rallodex$' | head -1) || fail "no window titled Rallodex"
 }
 
+# Sets `code` to the game's exit code once it has ended.
 wait_exit() {
-    local code=0
+    code=0
     timeout 20 tail --pid="$pid" -f /dev/null || fail "the game did not end"
     wait "$pid" || code=$?
-    echo "$code"
 }
 
 start_game
@@ -33,12 +33,12 @@ for key in F2 F6 F8 P P F3 F3; do
 done
 kill -0 "$pid" 2>/dev/null || fail "the game died after the key commands"
 xdotool key --window "$window" Escape
-code=$(wait_exit)
+wait_exit
 [ "$code" = 0 ] || fail "Esc ended the game with code $code"
 
 start_game
 sleep 1
 kill -TERM "$pid" # the window system's close request arrives the same way
-code=$(wait_exit)
+wait_exit
 [ "$code" = 0 ] || fail "closing ended the game with code $code"
 echo "ok"

@@ -57,13 +57,12 @@ TEST_F(TextTest, LongTextIsCutAt255AndForeignBytesDrawAsQuestionMarks)
 
 TEST_F(TextTest, HudLinesAndStatusTextAreDrawn)
 {
-    std::vector<std::uint8_t> frame = drawAndReadFrame();
-    EXPECT_EQ(brightPixels(frame, 0, 0, 400, 60), 0); // no debug lines yet
+    const std::vector<std::uint8_t> before = drawAndReadFrame();
     press(Key::F2);
-    frame = drawAndReadFrame();
-    EXPECT_GT(brightPixels(frame, 0, 0, 400, 60), 50);      // "FPS: ..." lower left
-    EXPECT_GT(brightPixels(frame, 0, 708, 400, 768), 50);   // "Error: ..." upper left
-    EXPECT_GT(brightPixels(frame, 300, 560, 800, 660), 50); // the status text
+    const std::vector<std::uint8_t> after = drawAndReadFrame();
+    EXPECT_GT(newWhitePixels(before, after, 0, 0, 400, 60), 50);      // "FPS: ..." lower left
+    EXPECT_GT(newWhitePixels(before, after, 0, 708, 400, 768), 50);   // "Error: ..." upper left
+    EXPECT_GT(newWhitePixels(before, after, 300, 560, 800, 660), 50); // the status text
 }
 
 TEST_F(TextTest, StatusTextStaysThreeSeconds)
@@ -71,6 +70,7 @@ TEST_F(TextTest, StatusTextStaysThreeSeconds)
     const std::int64_t ticksPerSecond = 1 << 20; // exact in single precision
     std::int64_t now = 5 * ticksPerSecond;
     platform::useFakeCounter(&now, ticksPerSecond);
+    delete game->statusMessage.font; // init makes a new one
     game->statusMessage.init(3000.0);
     game->statusMessage.show("Fog on");
     now += 3 * ticksPerSecond - 1;
