@@ -187,6 +187,8 @@ void frameBreakdown(int frames)
          }},
         {"buffer-object world, culled",
          [] {
+             // On an empty depth buffer, as in the frame: every hidden layer is drawn too.
+             glClear(GL_DEPTH_BUFFER_BIT);
              setCarView();
              game->drawWorldBufferObjects();
          }},
