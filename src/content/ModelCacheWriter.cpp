@@ -1,6 +1,7 @@
 #include <cstdio>
-#include <unistd.h>
+#include <cstdlib>
 #include "content/ModelCache.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -53,13 +54,26 @@ bool checkNames(const Model& world, const TextureTable& table, const std::string
     return true;
 }
 
-bool writeAll(std::FILE* file, const Model& world, const TextureTable& table)
+void writeAll(std::FILE* file, const Model& world, const TextureTable& table)
 {
     std::fprintf(file, "%d\r\r\n", world.count);
     for (int32_t i = 0; i < world.count; ++i) {
         writeMesh(file, world.meshes[i], *meshTextureName(world.meshes[i], table));
     }
-    return std::fflush(file) == 0 && std::ferror(file) == 0 && fsync(fileno(file)) == 0;
+}
+
+// The whole cache text, formatted in memory.
+std::string cacheText(const Model& world, const TextureTable& table)
+{
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* memory = open_memstream(&buffer, &size);
+    if (memory == nullptr) return {};
+    writeAll(memory, world, table);
+    std::fclose(memory);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
 }
 
 }  // namespace
@@ -67,17 +81,11 @@ bool writeAll(std::FILE* file, const Model& world, const TextureTable& table)
 bool writeCache(const Model& world, const TextureTable& table, const std::string& path)
 {
     if (!checkNames(world, table, path)) return false;
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) {
-        std::fprintf(stderr, "%s: cannot create the cache file\n", temporary.c_str());
-        return false;
-    }
-    const bool written = writeAll(file, world, table);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::fprintf(stderr, "%s: cannot write the cache file\n", path.c_str());
-        std::remove(temporary.c_str());
+    const std::string text = cacheText(world, table);
+    std::string error;
+    if (text.empty() || !platform::replaceFile(path, text, error)) {
+        std::fprintf(stderr, "%s: cannot write the cache file%s%s\n", path.c_str(), error.empty() ? "" : ": ",
+                     error.c_str());
         return false;
     }
     return true;

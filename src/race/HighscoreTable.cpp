@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include "content/TextScanner.h"
-#include "race/FileReplace.h"
+#include "platform/files.h"
 #include "race/TextFile.h"
 
 namespace {
@@ -83,6 +83,6 @@ std::string HighscoreTable::save() const
     std::string contents = std::to_string(count()) + "\r\r\n";
     for (const int time : times) contents += std::to_string(time) + "\r\r\n";
     std::string error;
-    if (!replaceFile(path, contents, error)) return "highscores not saved: " + error;
+    if (!platform::replaceFile(path, contents, error)) return "highscores not saved: " + error;
     return {};
 }

@@ -62,10 +62,3 @@ inline void writeBmp(const std::filesystem::path& path, int width, int height,
                                                 static_cast<std::streamsize>(file.size()));
 }
 
-// One GL context for the whole test program. It is never destroyed: tearing a context down
-// unloads the GL driver, whose leftover allocations the leak checker then cannot attribute.
-inline void useSharedGl()
-{
-    static GlContext* context = new GlContext;
-    (void)context;
-}

@@ -28,8 +28,7 @@ struct LoadedContent {
 
     LoadedContent()
     {
-        static GlContext* context = new GlContext; // kept: tearing GL down confuses the leak checker
-        (void)context;
+        useSharedGl();
         ilInit();
         const std::filesystem::path data = sharedData();
         const std::filesystem::path previous = std::filesystem::current_path();

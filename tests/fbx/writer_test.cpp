@@ -152,7 +152,9 @@ TEST(Writer, FileIsReplacedWholeAndReadBack)
     EXPECT_TRUE(fbx::loadFile(path.string()).ok()) << "a refused scene leaves the old file";
     std::filesystem::remove(path);
 
-    EXPECT_EQ(fbx::writeFile(sampleScene(), "/nonexistent/dir/out.fbx"), "/nonexistent/dir/out.fbx: cannot be written");
+    const std::string error = fbx::writeFile(sampleScene(), "/nonexistent/dir/out.fbx");
+    EXPECT_EQ(error.rfind("/nonexistent/dir/out.fbx", 0), 0u) << error;
+    EXPECT_NE(error.find("cannot"), std::string::npos) << error;
 }
 
 } // namespace

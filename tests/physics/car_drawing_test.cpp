@@ -10,12 +10,10 @@
 
 namespace {
 
-// A current GL context, kept to the end of the process so that the GL driver's leftover
-// allocations stay attributable to the leak checker.
+// The shared GL context, current, with the game's projection.
 void useGl()
 {
-    static GlContext* context = new GlContext;
-    (void)context;
+    useSharedGl();
     glViewport(0, 0, 1024, 768);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

@@ -7,13 +7,10 @@
 #include "app/Window.h"
 #include "harness/GlContext.h"
 
-// A current GL context with the game's projection and an identity model-view matrix. It is
-// kept to the end of the process: closing the last context unloads the GL driver, whose
-// leftover allocations the leak checker could then no longer attribute.
+// The shared GL context, current, with the game's projection and an identity model-view matrix.
 inline void useGl()
 {
-    static GlContext* context = new GlContext;
-    (void)context;
+    useSharedGl();
     resizeView(1024, 768);
     glLoadIdentity();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

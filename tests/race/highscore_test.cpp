@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/resource.h>
-#include "race/FileReplace.h"
+#include "platform/files.h"
 #include "race/HighscoreTable.h"
 #include "TempFolder.h"
 
@@ -35,7 +35,7 @@ TEST_F(Highscores, MissingFileStartsEmptyAndIsCreatedAtTheFirstFinish)
     EXPECT_EQ(table.count(), 0);
     EXPECT_EQ(table.insert(5), "");
     EXPECT_EQ(read("highs.rdx"), "1\r\r\n5\r\r\n");
-    EXPECT_FALSE(std::filesystem::exists(temporaryPathFor(path())));
+    EXPECT_FALSE(std::filesystem::exists(platform::temporaryPathFor(path())));
 }
 
 TEST_F(Highscores, ReadsEveryLineEndStyleInFileOrder)
@@ -60,7 +60,7 @@ TEST_F(Highscores, ACrashBetweenWriteAndRenameLeavesTheOldFile)
 {
     HighscoreTable table = loaded("1\r\r\n500\r\r\n");
     std::string error;
-    ASSERT_TRUE(writeTemporary(path(), "2\r\r\n400\r\r\n500\r\r\n", error)) << error;
+    ASSERT_TRUE(platform::writeTemporary(path(), "2\r\r\n400\r\r\n500\r\r\n", error)) << error;
     // The process dies here; the next start reads the old table and saves over the stale temporary.
     EXPECT_EQ(read("highs.rdx"), "1\r\r\n500\r\r\n");
     HighscoreTable restarted = loaded(read("highs.rdx"));
@@ -84,7 +84,7 @@ TEST_F(Highscores, AFullDiskLeavesTheOldFileAndReportsIt)
 
     EXPECT_NE(error.find("highscores not saved"), std::string::npos) << error;
     EXPECT_EQ(read("highs.rdx"), "1\r\r\n500\r\r\n");
-    EXPECT_FALSE(std::filesystem::exists(temporaryPathFor(path())));
+    EXPECT_FALSE(std::filesystem::exists(platform::temporaryPathFor(path())));
     EXPECT_EQ(table.times, (std::vector<int>{400, 500})); // the run's time is still listed
 }
 

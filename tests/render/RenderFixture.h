@@ -38,16 +38,13 @@ inline Mesh square(float x, float y, float z, float half, int texture)
     return mesh;
 }
 
-// A hidden 1024x768 context with the game's perspective and fixed drawing state, and a
-// fresh Game whose records the test fills. Games stay reachable: the game never frees them.
-// The context is kept to the end of the process: closing the last one unloads the GL driver,
-// whose leftover allocations the leak checker could then no longer attribute.
+// The shared GL context with the game's perspective and fixed drawing state, and a fresh
+// Game whose records the test fills. Games stay reachable: the game never frees them.
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static GlContext* context = new GlContext;
-        SDL_GL_MakeCurrent(context->window, context->context);
+        useSharedGl();
         static std::vector<Game*>* keptGames = new std::vector<Game*>{game};
         keptGames->push_back(new Game);
         game = keptGames->back();

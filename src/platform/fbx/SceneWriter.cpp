@@ -1,11 +1,10 @@
 #include "platform/fbx/SceneWriter.h"
 
-#include <cstdio>
-#include <fstream>
 #include <map>
 
 #include "platform/fbx/BinaryFormat.h"
 #include "platform/fbx/FormatError.h"
+#include "platform/files.h"
 
 namespace fbx {
 
@@ -302,15 +301,8 @@ std::string writeFile(const OutputScene& scene, const std::string& path)
     if (!fault.empty()) {
         return path + ": " + fault;
     }
-    const std::string temporary = path + ".tmp";
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return path + ": cannot be written";
-    }
-    return "";
+    std::string error;
+    return platform::replaceFile(path, bytes, error) ? "" : error;
 }
 
 } // namespace fbx

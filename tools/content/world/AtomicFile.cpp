@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "race/FileReplace.h"
+#include "platform/files.h"
 
 void writeFileAtomically(const std::filesystem::path& path, const std::string& contents)
 {
@@ -11,5 +11,5 @@ void writeFileAtomically(const std::filesystem::path& path, const std::string& c
     std::filesystem::create_directories(path.parent_path(), code);
     if (code) throw std::runtime_error(path.parent_path().string() + ": cannot create folder (" + code.message() + ")");
     std::string error;
-    if (!replaceFile(path.string(), contents, error)) throw std::runtime_error(error);
+    if (!platform::replaceFile(path.string(), contents, error)) throw std::runtime_error(error);
 }
