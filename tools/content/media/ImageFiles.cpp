@@ -1,9 +1,10 @@
 #include "media/ImageFiles.h"
-#include <zlib.h>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
+#include "PngFile.h"
 #include "world/AtomicFile.h"
 
 namespace {
@@ -16,11 +17,6 @@ unsigned char toByte(float channel)
 void putLittle32(std::string& bytes, uint32_t value)
 {
     for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
-}
-
-void putBig32(std::string& bytes, uint32_t value)
-{
-    for (int i = 3; i >= 0; --i) bytes.push_back(static_cast<char>(value >> (8 * i)));
 }
 
 std::string bmpBytes(const Image& image)
@@ -54,53 +50,18 @@ std::string bmpBytes(const Image& image)
     return bytes;
 }
 
-void putPngChunk(std::string& png, const char* type, const std::string& data)
+// The picture as packed RGBA bytes, rows from the top.
+std::vector<uint8_t> rgbaBytes(const Image& image)
 {
-    putBig32(png, static_cast<uint32_t>(data.size()));
-    const std::string typed = std::string(type, 4) + data;
-    png += typed;
-    putBig32(png, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
-                                               static_cast<uInt>(typed.size()))));
-}
-
-// Every row starts with filter type 0 (none).
-std::string pngScanlines(const Image& image)
-{
-    std::string rows;
-    rows.reserve(static_cast<std::size_t>(image.height) * (1 + 4 * image.width));
+    std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(image.height) * image.width * 4);
     for (int y = 0; y < image.height; ++y) {
-        rows.push_back('\0');
         for (int x = 0; x < image.width; ++x) {
             const Rgba& pixel = image.at(x, y);
-            for (float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) rows.push_back(static_cast<char>(toByte(channel)));
+            for (float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) bytes.push_back(toByte(channel));
         }
     }
-    return rows;
-}
-
-std::string compressed(const std::string& data)
-{
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    std::string packed(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-                  static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK) {
-        throw std::runtime_error("picture data could not be compressed");
-    }
-    packed.resize(size);
-    return packed;
-}
-
-std::string pngBytes(const Image& image)
-{
-    std::string header;
-    putBig32(header, image.width);
-    putBig32(header, image.height);
-    header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter set, no interlace
-    std::string png = "\x89PNG\r\n\x1a\n";
-    putPngChunk(png, "IHDR", header);
-    putPngChunk(png, "IDAT", compressed(pngScanlines(image)));
-    putPngChunk(png, "IEND", "");
-    return png;
+    return bytes;
 }
 
 }  // namespace
@@ -112,5 +73,5 @@ void writeBmp(const std::filesystem::path& path, const Image& image)
 
 void writePng(const std::filesystem::path& path, const Image& image)
 {
-    writeFileAtomically(path, pngBytes(image));
+    writeFileAtomically(path, encodePng(image.width, image.height, 4, rgbaBytes(image)));
 }
