@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "app/RenderScene.h"
 #include "harness/DataFolder.h"
+#include "harness/FrameRead.h"
 #include "app/Window.h"
 #include "platform/cursor.h"
 #include "platform/events.h"
@@ -73,11 +74,7 @@ protected:
         game->handleKeys();
         game->handleMouse();
         renderScene();
-        std::vector<std::uint8_t> pixels(1024 * 768 * 3);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
+        return readBackBuffer();
     }
 
     // Pixels of a rectangle (x, y from the lower left) that are pure white in `after` and

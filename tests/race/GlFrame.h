@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 #include "app/Window.h"
+#include "harness/FrameRead.h"
 #include "harness/GlContext.h"
 
 // The shared GL context, current, with the game's projection and an identity model-view matrix.
@@ -14,17 +15,6 @@ inline void useGl()
     resizeView(1024, 768);
     glLoadIdentity();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-// The frame drawn so far, bottom row first, RGB.
-inline std::vector<std::uint8_t> readFrame()
-{
-    glFinish();
-    std::vector<std::uint8_t> pixels(1024 * 768 * 3);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
 }
 
 // Pixels of the colour (r, g, b), each within 2 of 255 times the given value.

@@ -10,6 +10,7 @@
 #include "app/StartUp.h"
 #include "content/Model.h"
 #include "content/TextureTable.h"
+#include "harness/FrameRead.h"
 #include "harness/GlContext.h"
 #include "platform/display.h"
 
@@ -103,15 +104,7 @@ protected:
             game->drawWorldBufferObjects();
             break;
         }
-        return readFrame();
-    }
-
-    static std::vector<std::uint8_t> readFrame()
-    {
-        std::vector<std::uint8_t> pixels(1024 * 768 * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
+        return readBackBuffer();
     }
 
     static std::array<int, 3> pixel(const std::vector<std::uint8_t>& frame, int x, int y)

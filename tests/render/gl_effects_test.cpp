@@ -41,7 +41,7 @@ TEST_F(RenderTest, SkyboxFacesAreSeenFromInsideWithBackFaceCulling)
         gluLookAt(eye.x, eye.y, eye.z, eye.x + view.x, eye.y + view.y, eye.z + view.z, 0, view.upZ == 0 ? 1 : 0,
                   view.upZ);
         sky.draw(eye.x, eye.y, eye.z, 100, 100, 100);
-        const std::vector<std::uint8_t> frame = readFrame();
+        const std::vector<std::uint8_t> frame = readBackBuffer();
         // The face ahead fills the middle, and no pixel is left uncovered.
         EXPECT_EQ(pixel(frame, 512, 384), (std::array<int, 3>{colors[view.face][0], colors[view.face][1], colors[view.face][2]}))
             << "face " << view.face;
@@ -112,10 +112,10 @@ TEST_F(RenderTest, FirstBlurredFrameDarkensByAlphaAndFeedsTheNext)
     };
     blur.renderToTexture(true, whiteScene);
     blur.drawTexture();
-    EXPECT_NEAR(pixel(readFrame(), 300, 200)[0], 128, 2);  // white over black at half opacity
+    EXPECT_NEAR(pixel(readBackBuffer(), 300, 200)[0], 128, 2);  // white over black at half opacity
     blur.renderToTexture(true, whiteScene);
     blur.drawTexture();
-    EXPECT_NEAR(pixel(readFrame(), 300, 200)[0], 191, 2);
+    EXPECT_NEAR(pixel(readBackBuffer(), 300, 200)[0], 191, 2);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -128,11 +128,11 @@ TEST_F(RenderTest, NullErrorTextPrintsAsNone)
     glDisable(GL_DEPTH_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     game->drawHud();
-    const std::vector<std::uint8_t> hud = readFrame();
+    const std::vector<std::uint8_t> hud = readBackBuffer();
     glClear(GL_COLOR_BUFFER_BIT);
     glRasterPos2f(-0.54f, 0.39f);
     game->smallFont->print("Error: none");
-    const std::vector<std::uint8_t> expected = readFrame();
+    const std::vector<std::uint8_t> expected = readBackBuffer();
     // The upper half holds the error line only.
     EXPECT_TRUE(std::equal(hud.begin() + 1024 * 3 * 384, hud.end(), expected.begin() + 1024 * 3 * 384));
     EXPECT_GT(std::count(expected.begin() + 1024 * 3 * 384, expected.end(), 255), 50);
@@ -163,7 +163,7 @@ TEST_F(RenderTest, FogGreysDistantGeometry)
     glDisable(GL_FOG);
     glEnable(GL_TEXTURE_2D);
     // exp(-0.001 * 1000) of blue, the rest fog grey.
-    const std::array<int, 3> p = pixel(readFrame(), 512, 384);
+    const std::array<int, 3> p = pixel(readBackBuffer(), 512, 384);
     EXPECT_NEAR(p[0], 0.5 * (1 - std::exp(-1.0)) * 255, 3);
     EXPECT_NEAR(p[2], (std::exp(-1.0) + 0.5 * (1 - std::exp(-1.0))) * 255, 3);
 }

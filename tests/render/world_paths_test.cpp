@@ -186,7 +186,7 @@ TEST_F(RenderTest, FlagsStandAtTheSecondAndTheLastCheckpoint)
         course.count = count;
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         game->drawFlags();
-        const std::vector<std::uint8_t> frame = readFrame();
+        const std::vector<std::uint8_t> frame = readBackBuffer();
         SCOPED_TRACE(count);
         EXPECT_EQ(isGreen(pixel(frame, screenX(-2), screenY(0))), count == 4);
         EXPECT_EQ(isGreen(pixel(frame, screenX(2), screenY(0))), count == 4);

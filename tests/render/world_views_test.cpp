@@ -62,7 +62,6 @@ protected:
     // the culling planes are this view's; the water is put back to the same wave first.
     std::vector<std::uint8_t> draw(const View& view)
     {
-        std::vector<std::uint8_t> pixels(1024 * 768 * 3);
         for (int pass = 0; pass < 2; ++pass) {
             waterSurface = water;
             // As the overlays of the previous frame leave it: unlit, unblended, white.
@@ -86,10 +85,7 @@ protected:
             game->freeCameraOn = true;
             game->updateEffects();
         }
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
+        return readBackBuffer();
     }
 
     std::vector<std::uint8_t> drawWith(const View& view, int path, bool lists, bool culling)
