@@ -18,7 +18,7 @@ TEST(CheckpointBoxes, PassedBoxesAreGreenTheOthersRedAndTheColourEndsWhite)
     list.passed = {true, false};
 
     list.drawBoxes();
-    const std::vector<std::uint8_t> frame = readFrame();
+    const std::vector<std::uint8_t> frame = readBackBuffer();
     const int green = pixelsOf(frame, 0.4f, 1, 0.4f);
     const int red = pixelsOf(frame, 1, 0.4f, 0.4f);
     EXPECT_GT(green, 200);

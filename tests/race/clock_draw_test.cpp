@@ -20,7 +20,7 @@ struct Colours {
 // Sorts the lit pixels of the frame drawn so far by the clock's colours.
 Colours drawnColours()
 {
-    const std::vector<std::uint8_t> frame = readFrame();
+    const std::vector<std::uint8_t> frame = readBackBuffer();
     Colours c;
     c.white = pixelsOf(frame, 1, 1, 1);
     c.green = pixelsOf(frame, 0.3f, 1, 0.3f);
