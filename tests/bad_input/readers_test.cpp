@@ -1,0 +1,287 @@
+// Every data file the game reads, damaged each way a disk or a person can damage it: the
+// reader names the file in one line and gives nothing usable (the start-up then stops or
+// does without it), never a crash or a silently wrong picture or course.
+#include <IL/il.h>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+#include "ScratchFolder.h"
+#include "app/Game.h"
+#include "content/CarModel.h"
+#include "content/EffectTextures.h"
+#include "content/Model.h"
+#include "content/ModelCache.h"
+#include "content/ModelTexture.h"
+#include "content/SceneImport.h"
+#include "content/TextureTable.h"
+#include "harness/GlContext.h"
+#include "race/CheckpointList.h"
+#include "race/HighscoreTable.h"
+#include "render/Skybox.h"
+#include "sound/Sound.h"
+
+namespace {
+
+enum class Damage { Missing, Empty, Truncated, Garbage, AbsurdCount };
+
+const char* damageName(Damage d)
+{
+    switch (d) {
+    case Damage::Missing: return "missing";
+    case Damage::Empty: return "empty";
+    case Damage::Truncated: return "truncated";
+    case Damage::Garbage: return "garbage";
+    case Damage::AbsurdCount: return "absurd count";
+    }
+    return "";
+}
+
+std::string garbage()
+{
+    std::string bytes(4096, '\0');
+    unsigned state = 12345;
+    for (char& c : bytes) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+    return bytes;
+}
+
+// Sets four bytes at `at`, least significant first.
+std::string withInt32(std::string bytes, std::size_t at, std::uint32_t value, bool bigEndian = false)
+{
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * (bigEndian ? 3 - i : i)));
+    return bytes;
+}
+
+// The file with its `line`-th line (from 0, lines ending LF) replaced by `text`.
+std::string withLine(const std::string& bytes, int line, const std::string& text)
+{
+    std::size_t start = 0;
+    for (int i = 0; i < line; ++i) start = bytes.find('\n', start) + 1;
+    const std::size_t end = bytes.find_first_of("\r\n", start);
+    return bytes.substr(0, start) + text + bytes.substr(end);
+}
+
+constexpr std::uint32_t absurd = 2147483647u;
+
+// The array length that follows the first "Vertices" record name of a binary scene file.
+std::string absurdScene(const std::string& bytes) { return withInt32(bytes, bytes.find("Vertices") + 9, absurd); }
+std::string absurdBmp(const std::string& bytes) { return withInt32(bytes, 18, absurd); }
+std::string absurdPng(const std::string& bytes) { return withInt32(bytes, 16, absurd, true); }
+
+// One data file, how it is damaged with an absurd count, and the reader the game uses on it:
+// true when the reader gave the game something usable.
+struct DataFile {
+    const char* path;
+    std::function<std::string(const std::string&)> absurdCount; // empty: the format has no counts
+    std::function<bool()> read;
+};
+
+bool importInto(const char* path, ModelKind kind)
+{
+    CarModel car;
+    Model world, startFlag, finishFlag;
+    TextureTable table;
+    return importScene(path, kind, car, world, startFlag, finishFlag, table, "../bin/unused-cache.rdx");
+}
+
+bool bmpRead(const char* path) { return loadBmpImage(path).has_value(); }
+
+bool skyFaceRead()
+{
+    Skybox sky;
+    sky.load();
+    return sky.textures[0] != 0;
+}
+
+// An unreadable picture still gets its table entry, one without a picture that draws untextured.
+bool hasPicture(GLuint texture)
+{
+    GLint width = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return width > 0;
+}
+
+bool dialRead()
+{
+    Game g;
+    g.textureTable = new TextureTable;
+    loadEffectTextures(g);
+    const bool drawn = hasPicture(g.textureTable->glNames[g.tachoTexture]);
+    delete g.textureTable;
+    return drawn;
+}
+
+bool modelPictureRead()
+{
+    TextureTable table;
+    return hasPicture(table.glNames[loadModelTexture(table, "../bin/gfx/models/road_strasse.png")]);
+}
+
+const std::vector<DataFile>& dataFiles()
+{
+    static const std::vector<DataFile> files = {
+        {"../bin/gfx/models/world.rdx", [](const std::string& b) { return withLine(b, 4, "2147483647\r"); },
+         [] {
+             Model world;
+             TextureTable table;
+             return readCache(world, table, "../bin/gfx/models/world.rdx");
+         }},
+        {"../bin/gfx/models/world.fbx", absurdScene, [] { return importInto("../bin/gfx/models/world.fbx", ModelKind::World); }},
+        {"../bin/gfx/models/auto2.fbx", absurdScene, [] { return importInto("../bin/gfx/models/auto2.fbx", ModelKind::Car); }},
+        {"../bin/gfx/models/startflagge.fbx", absurdScene,
+         [] { return importInto("../bin/gfx/models/startflagge.fbx", ModelKind::StartFlag); }},
+        {"../bin/gfx/models/zielflagge.fbx", absurdScene,
+         [] { return importInto("../bin/gfx/models/zielflagge.fbx", ModelKind::FinishFlag); }},
+        {"../bin/gfx/menu.bmp", absurdBmp, [] { return bmpRead("../bin/gfx/menu.bmp"); }},
+        {"../bin/gfx/BigGlow3.bmp", absurdBmp, [] { return bmpRead("../bin/gfx/BigGlow3.bmp"); }},
+        {"../bin/gfx/Halo3.bmp", absurdBmp, [] { return bmpRead("../bin/gfx/Halo3.bmp"); }},
+        {"../bin/gfx/HardGlow2.bmp", absurdBmp, [] { return bmpRead("../bin/gfx/HardGlow2.bmp"); }},
+        {"../bin/gfx/Streaks4.bmp", absurdBmp, [] { return bmpRead("../bin/gfx/Streaks4.bmp"); }},
+        {"../bin/gfx/blase.bmp", absurdBmp, [] { return bmpRead("../bin/gfx/blase.bmp"); }},
+        {"../bin/gfx/water.bmp", absurdBmp, [] { return bmpRead("../bin/gfx/water.bmp"); }},
+        {"../bin/gfx/skybox/back.bmp", absurdBmp, skyFaceRead},
+        {"../bin/gfx/tacho.png", absurdPng, dialRead},
+        {"../bin/gfx/models/road_strasse.png", absurdPng, modelPictureRead},
+        {"../bin/checkpoints.rdx", [](const std::string& b) { return withLine(b, 0, "2147483647\r"); },
+         [] {
+             CheckpointList list;
+             std::string error;
+             const bool read = list.load(error);
+             if (!read) std::fprintf(stderr, "%s\n", error.c_str());
+             return read;
+         }},
+    };
+    return files;
+}
+
+std::string damaged(const std::string& bytes, Damage damage, const DataFile& file)
+{
+    switch (damage) {
+    case Damage::Empty: return {};
+    case Damage::Truncated: return bytes.substr(0, bytes.size() / 2);
+    case Damage::Garbage: return garbage();
+    case Damage::AbsurdCount: return file.absurdCount(bytes);
+    case Damage::Missing: break;
+    }
+    return bytes;
+}
+
+class BadInput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        useSharedGl();
+        ilInit();
+    }
+};
+
+TEST_F(BadInput, EveryReaderNamesItsDamagedFileInOneLineAndGivesNothing)
+{
+    for (const DataFile& file : dataFiles()) {
+        for (const Damage damage :
+             {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbage, Damage::AbsurdCount}) {
+            if (damage == Damage::AbsurdCount && !file.absurdCount) continue;
+            SCOPED_TRACE(std::string(file.path) + " " + damageName(damage));
+            ScratchFolder folder;
+            const std::string bytes = ScratchFolder::original(file.path);
+            ASSERT_FALSE(bytes.empty());
+            if (damage == Damage::Missing) {
+                ScratchFolder::remove(file.path);
+            } else {
+                ScratchFolder::write(file.path, damaged(bytes, damage, file));
+            }
+            testing::internal::CaptureStderr();
+            const bool usable = file.read();
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_FALSE(usable);
+            const std::string name = std::string(file.path).substr(std::string("../bin/").size());
+            EXPECT_NE(said.find(name), std::string::npos) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        }
+    }
+}
+
+// The music is heard or not; a file that cannot be played is named in the last line (the
+// decoder may add notes of its own before it), and the game runs silently.
+TEST_F(BadInput, UnplayableMusicIsNamedAndTheGameRunsSilently)
+{
+    const std::string path = Sound::defaultPath;
+    for (const Damage damage : {Damage::Missing, Damage::Empty, Damage::Garbage}) {
+        SCOPED_TRACE(damageName(damage));
+        ScratchFolder folder;
+        if (damage == Damage::Missing) {
+            ScratchFolder::remove(path);
+        } else {
+            ScratchFolder::write(path, damage == Damage::Empty ? std::string() : garbage());
+        }
+        Sound sound;
+        const std::string notice = sound.init();
+        EXPECT_NE(notice.find("baby.mp3"), std::string::npos) << notice;
+        EXPECT_EQ(notice.find('\n'), std::string::npos);
+        sound.play();
+        sound.stop();
+    }
+}
+
+// The player's times are never lost: a damaged table is moved aside whole, with a notice
+// naming both files, and the game starts with an empty table it may save.
+TEST_F(BadInput, ADamagedHighscoreFileIsKeptAsideWhole)
+{
+    const std::string path = "../bin/highs.rdx";
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"truncated", "3\r\r\n1000\r\r\n20"}, {"garbage", garbage()}, {"absurd count", "2147483647\r\r\n5000\r\r\n"},
+        {"negative", "1\r\r\n-5\r\r\n"}};
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        ScratchFolder folder;
+        ScratchFolder::write(path, bytes);
+        HighscoreTable table;
+        const std::string notice = table.load(path);
+        EXPECT_NE(notice.find("highs.rdx"), std::string::npos) << notice;
+        EXPECT_EQ(notice.find('\n'), std::string::npos);
+        EXPECT_TRUE(table.times.empty());
+        EXPECT_EQ(ScratchFolder::read(path + ".bad"), bytes);
+        EXPECT_EQ(table.insert(61000), "");
+        EXPECT_EQ(ScratchFolder::read(path), "1\r\r\n61000\r\r\n");
+        EXPECT_EQ(ScratchFolder::read(path + ".bad"), bytes);
+    }
+}
+
+TEST_F(BadInput, AMissingOrEmptyHighscoreFileStartsAnEmptyTable)
+{
+    for (const bool missing : {true, false}) {
+        ScratchFolder folder;
+        if (missing) {
+            ScratchFolder::remove("../bin/highs.rdx");
+        } else {
+            ScratchFolder::write("../bin/highs.rdx", "");
+        }
+        HighscoreTable table;
+        table.load("../bin/highs.rdx");
+        EXPECT_TRUE(table.times.empty());
+        EXPECT_EQ(table.insert(61000), "");
+        EXPECT_EQ(ScratchFolder::read("../bin/highs.rdx"), "1\r\r\n61000\r\r\n");
+    }
+}
+
+// A read-only data folder: the times are read, a new one cannot be saved, and the player is
+// told in one line while the file stays as it was.
+TEST_F(BadInput, AReadOnlyDataFolderKeepsTheHighscoreFileIntact)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    ScratchFolder folder;
+    ScratchFolder::write("../bin/highs.rdx", "1\r\r\n90000\r\r\n");
+    std::filesystem::permissions("../bin/highs.rdx", std::filesystem::perms::owner_read);
+    std::filesystem::permissions(folder.bin(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    HighscoreTable table;
+    EXPECT_EQ(table.load("../bin/highs.rdx"), "");
+    const std::string error = table.insert(61000);
+    EXPECT_NE(error.find("highs.rdx"), std::string::npos) << error;
+    EXPECT_EQ(ScratchFolder::read("../bin/highs.rdx"), "1\r\r\n90000\r\r\n");
+}
+
+}  // namespace
