@@ -1,0 +1,38 @@
+// Feeds every kept fuzzer input to the same reader entry points the fuzzers use, built with
+// the normal compiler: inputs that once broke a reader must come back with a result or an error.
+#include <gtest/gtest.h>
+#include <IL/il.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include "../../tools/fuzz/FuzzEntries.h"
+
+namespace {
+
+using Entry = void (*)(const std::uint8_t*, std::size_t);
+
+TEST(FuzzCorpus, EveryKeptInputReadsWithoutFault)
+{
+    ilInit();
+    const std::map<std::string, Entry> readers = {{"fbx", fuzz::fbxBytes},
+                                                  {"cache", fuzz::cacheFile},
+                                                  {"checkpoints", fuzz::checkpointFile},
+                                                  {"highscores", fuzz::highscoreFile},
+                                                  {"bmp", fuzz::bmpFile}};
+    const std::filesystem::path corpus = std::filesystem::path(TEST_SOURCE_DIR) / "fuzz_corpus";
+    for (const auto& [reader, entry] : readers) {
+        if (!std::filesystem::exists(corpus / reader)) continue;
+        for (const auto& file : std::filesystem::directory_iterator(corpus / reader)) {
+            SCOPED_TRACE(file.path().string());
+            std::ifstream in(file.path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            testing::internal::CaptureStderr();
+            entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            testing::internal::GetCapturedStderr();
+        }
+    }
+}
+
+}  // namespace
