@@ -135,6 +135,9 @@ TEST(TextureTableGl, NamesAreExactAndAddedOnce)
     EXPECT_EQ(levelWidth(table.glNames[1], 3), 1);
     EXPECT_EQ(textureParameter(table.glNames[1], GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
     EXPECT_EQ(textureParameter(table.glNames[1], GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+    // A single picture is clamped at its edges; a mipmapped model texture tiles.
+    EXPECT_EQ(textureParameter(table.glNames[0], GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
+    EXPECT_EQ(textureParameter(table.glNames[1], GL_TEXTURE_WRAP_T), GL_REPEAT);
 }
 
 TEST(TextureTableGl, TheHundredAndTwentyNinthTextureIsRefused)
