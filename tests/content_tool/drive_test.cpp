@@ -4,6 +4,7 @@
 #include <vector>
 #include "GeneratedWorld.h"
 #include "physics/DriveValues.h"
+#include "physics/PhysicsSetup.h"
 #include "physics/TestDrive.h"
 
 namespace {
@@ -97,6 +98,30 @@ TEST(GeneratedCourse, AnAutopilotDrivesTheStageThroughEveryCheckpoint)
     EXPECT_GT(seconds, 90.0f);
     EXPECT_LT(seconds, 180.0f);
     std::printf("autopilot: finished in %.1f s\n", seconds);
+}
+
+// A player who holds W from the start and never steers reaches top speed on the start
+// straight and runs on into the first right-hand bend, onto its outer wall. Scraping along
+// the wall, the car stays upright on the road: it neither climbs the wall nor rolls over it.
+// (The frame rate only scales the steering, which this drive never touches.)
+TEST(GeneratedCourse, ACarHeldAtFullThrottleIntoTheFirstBendStaysUprightBetweenTheWalls)
+{
+    const Model& world = content().world;
+    const std::vector<CentrePoint> line = centreLine(world.meshes[roadMesh]);
+    ASSERT_GT(line.size(), 1000u);
+    TestDrive car(world.meshes[trackMeshNumber], Vector4(3960.0f, 34.5f, 0.0f));
+    cookCourseMeshes(car.world, world);
+    float widest = 0.0f, leastUpright = 1.0f;
+    for (int frame = 0; frame < 625; ++frame) {
+        car.frame(DrivingKeys{.forward = true});
+        const physics::Vec3 at = car.position();
+        const CentrePoint& near = line[nearestOnLine(line, at.x, at.z)];
+        widest = std::max(widest, std::hypot(at.x - near.x, at.z - near.z));
+        leastUpright = std::min(leastUpright, car.upright());
+    }
+    EXPECT_GT(widest, 8.0f) << "the car did not reach the wall";
+    EXPECT_LT(widest, 10.5f) << "the car went over the wall";
+    EXPECT_GT(leastUpright, 0.5f) << "the car tipped over at the wall";
 }
 
 } // namespace

@@ -10,7 +10,10 @@ namespace road {
 inline constexpr double halfWidth = 8.0;     // asphalt
 inline constexpr double vergeOuter = 10.5;   // gravel verge from the asphalt edge to the wall
 inline constexpr double wallOuter = 11.5;    // walls 1 unit thick
-inline constexpr double wallHeight = 1.8;    // above the verge
+// Above the verge, and above the car's wheel mounts (3.6 over the verge when it stands on the
+// road): a lower wall top lies within reach of the suspension, which then stands on it and
+// tips the car over the wall when it scrapes along.
+inline constexpr double wallHeight = 4.0;
 inline constexpr double wallFooting = 2.5;   // below the verge, into the ground
 inline constexpr double sampleSpacing = 2.0; // centre-line samples
 } // namespace road
