@@ -1,6 +1,8 @@
 // Measures the car's driving figures in one run: on a flat test ground, and on the course
-// when a world cache file is named on the command line.
-//   physics_bench [world cache]
+// when the game's data folder is named on the command line (the world is loaded and made
+// collidable as the game does it: the track and the 20 course meshes).
+//   physics_bench [data folder, e.g. ../bin]
+#include <IL/il.h>
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
@@ -9,7 +11,7 @@
 #include "Ground.h"
 #include "TestDrive.h"
 #include "content/Model.h"
-#include "content/ModelCache.h"
+#include "content/SceneImport.h"
 #include "content/TextureTable.h"
 #include "physics/PhysicsSetup.h"
 #include "platform/clock.h"
@@ -33,7 +35,7 @@ struct Figures {
         bool rolledOver = false;
     };
     Roll left, right, slalom;
-    double stepMicroseconds = 0.0;
+    double stepMicroseconds = 0.0;  // one frame of driving control and step while accelerating
 };
 
 void idle(TestDrive& car, int frames)
@@ -41,14 +43,18 @@ void idle(TestDrive& car, int frames)
     for (int i = 0; i < frames; ++i) car.frame(DrivingKeys{});
 }
 
-// Holds W from rest for ten seconds; returns the speed trace's top and the time to 95% of it.
-void accelerate(TestDrive& car, Figures& f)
+// Holds W from rest for `frames`; records the speed trace's top, the time to 95% of it and
+// the cost of a frame.
+void accelerate(TestDrive& car, int frames, Figures& f)
 {
     std::vector<float> trace;
-    for (int i = 0; i < 600; ++i) {
+    const int64_t begin = platform::counterNow();
+    for (int i = 0; i < frames; ++i) {
         car.frame(DrivingKeys{.forward = true});
         trace.push_back(car.groundSpeed());
     }
+    f.stepMicroseconds =
+        double(platform::counterNow() - begin) * 1e6 / double(platform::counterFrequency()) / double(frames);
     f.topSpeed = *std::max_element(trace.begin(), trace.end());
     const auto reached = std::find_if(trace.begin(), trace.end(), [&](float s) { return s >= 0.95f * f.topSpeed; });
     f.secondsTo95 = float(reached - trace.begin() + 1) * frameSeconds;
@@ -105,7 +111,7 @@ Figures measure(const Mesh& ground, const Vector4& start)
     {
         TestDrive car(ground, start);
         idle(car, 60);
-        accelerate(car, f);
+        accelerate(car, 600, f);
         f.brakingDistance = brake(car);
         idle(car, 60);
         for (int i = 0; i < 480; ++i) {
@@ -123,22 +129,45 @@ Figures measure(const Mesh& ground, const Vector4& start)
     }
     TestDrive car(ground, start);
     for (int i = 0; i < 300; ++i) car.frame(DrivingKeys{.forward = true});
-    const int64_t begin = platform::counterNow();
     for (int i = 0; i < 480; ++i) {
         const bool left = (i / 60) % 2 == 0;
         car.frame(DrivingKeys{.forward = true, .left = left, .right = !left});
         track(f.slalom, car, 480);
     }
-    f.stepMicroseconds = double(platform::counterNow() - begin) * 1e6 / double(platform::counterFrequency()) / 480.0;
     return f;
 }
 
-void report(const char* where, const Figures& f)
+// On the course only the start straight is free road: 420 units ahead of the start line,
+// enough to reach top speed in five seconds and stop. The walled road is too narrow for
+// turns at full allowed steering, which the slow steering reaches only after seconds.
+Figures measureCourse(const Model& world)
 {
-    std::printf("%s\n", where);
-    std::printf("  top speed %.1f units/s, 95%% of it after %.2f s, reverse top speed %.1f\n", f.topSpeed,
-                f.secondsTo95, f.reverseTopSpeed);
+    Figures f;
+    TestDrive car(world.meshes[trackMeshNumber], Vector4(3960.0f, 34.5f, 0.0f));
+    cookCourseMeshes(car.world, world);
+    idle(car, 60);
+    accelerate(car, 300, f);
+    f.brakingDistance = brake(car);
+    return f;
+}
+
+void reportStraight(const Figures& f)
+{
+    std::printf("  top speed %.1f units/s, 95%% of it after %.2f s\n", f.topSpeed, f.secondsTo95);
     std::printf("  braking distance from top speed %.1f units\n", f.brakingDistance);
+}
+
+void reportStep(const Figures& f)
+{
+    std::printf("  one frame of driving control and step: %.1f us, %.4f of a 1/60 s frame\n", f.stepMicroseconds,
+                f.stepMicroseconds * 1e-6 / frameSeconds);
+}
+
+void reportFlat(const Figures& f)
+{
+    std::printf("flat test ground\n");
+    reportStraight(f);
+    std::printf("  reverse top speed %.1f units/s\n", f.reverseTopSpeed);
     std::printf("  lateral acceleration at full steering: left %.1f, right %.1f units/s^2\n", f.leftLateral,
                 f.rightLateral);
     const std::pair<const char*, const Figures::Roll*> rolls[] = {
@@ -147,12 +176,19 @@ void report(const char* where, const Figures& f)
         std::printf("  %s at top speed: largest roll %.1f degrees, a wheel off the ground in %.0f%% of frames, %s\n",
                     name, roll->degrees, roll->liftedShare * 100.0f, roll->rolledOver ? "rolled over" : "no rollover");
     }
-    std::printf("  one frame of driving control and step: %.1f us, %.4f of a 1/60 s frame\n", f.stepMicroseconds,
-                f.stepMicroseconds * 1e-6 / frameSeconds);
+    reportStep(f);
 }
 
-// The course needs a GL context because reading the cache loads the model textures.
-int measureCourse(const std::string& cachePath)
+void reportCourse(const Figures& f, const Figures& flat)
+{
+    std::printf("course (track and 20 course meshes, along the start straight)\n");
+    reportStraight(f);
+    reportStep(f);
+    std::printf("  step cost %.2f times the flat ground's\n", f.stepMicroseconds / flat.stepMicroseconds);
+}
+
+// The course needs a GL context because loading the world loads the model textures.
+int measureCourse(const std::string& dataFolder, const Figures& flat)
 {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "physics_bench: no video for the course textures: %s\n", SDL_GetError());
@@ -160,20 +196,20 @@ int measureCourse(const std::string& cachePath)
     }
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    ilInit();
+    const std::string models = dataFolder + "/gfx/models/";
     Model world;
     TextureTable textures;
-    std::string error;
     int result = 1;
     if (context == nullptr) {
         std::fprintf(stderr, "physics_bench: no GL context: %s\n", SDL_GetError());
-    } else if (!readCache(world, textures, cachePath)) {
-        std::fprintf(stderr, "physics_bench: %s: the world cache cannot be read\n", cachePath.c_str());
+    } else if (!loadWorldModel(world, textures, models + "world.fbx", models + "world.rdx")) {
+        std::fprintf(stderr, "physics_bench: %sworld.fbx: the world cannot be loaded\n", models.c_str());
     } else if (world.count <= trackMeshNumber) {
-        std::fprintf(stderr, "physics_bench: %s: the world model has %d meshes; the track is mesh %d\n",
-                     cachePath.c_str(), world.count, trackMeshNumber);
+        std::fprintf(stderr, "physics_bench: %sworld.fbx: the world model has %d meshes; the track is mesh %d\n",
+                     models.c_str(), world.count, trackMeshNumber);
     } else {
-        report("course (track mesh only, from the start line)",
-               measure(world.meshes[trackMeshNumber], Vector4(3960.0f, 34.5f, 0.0f)));
+        reportCourse(measureCourse(world), flat);
         result = 0;
     }
     if (context) SDL_GL_DeleteContext(context);
@@ -186,6 +222,7 @@ int measureCourse(const std::string& cachePath)
 
 int main(int argc, char** argv)
 {
-    report("flat test ground", measure(flatGround(), Vector4(1500.0f, 2.0f, 0.0f)));
-    return argc > 1 ? measureCourse(argv[1]) : 0;
+    const Figures flat = measure(flatGround(), Vector4(1500.0f, 2.0f, 0.0f));
+    reportFlat(flat);
+    return argc > 1 ? measureCourse(argv[1], flat) : 0;
 }
