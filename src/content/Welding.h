@@ -15,3 +15,7 @@ struct WeldedMesh {
 // Merges corners that are exactly equal (as doubles compare) into one vertex. The result
 // is the same as searching the vertices found so far for each corner, in linear time.
 WeldedMesh weldCorners(const std::vector<CornerVertex>& corners);
+
+// The same merge by searching the vertices found so far, newest first, for each corner:
+// quadratic, kept as the reference the tests and the loading benchmark compare with.
+WeldedMesh weldLiterally(const std::vector<CornerVertex>& corners);

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-#include "LiteralWeld.h"
 #include "content/ModelCache.h"
+#include "content/Welding.h"
 #include "content/SceneImport.h"
 
 namespace {
