@@ -58,3 +58,13 @@ inline Mesh bankedRing(float radius, float width, float bank)
         return Vector4(r * std::cos(angle), bank * (r - radius), r * std::sin(angle));
     });
 }
+
+// A wall standing on the ground (y = 0), 4 high, along z = side(x) from x = fromX to
+// x = toX, in faces 4 units long as the course's walls are built.
+inline Mesh wallAlong(float fromX, float toX, const std::function<float(float)>& side)
+{
+    return gridMesh(int(std::fabs(fromX - toX) / 4.0f), 1, [=](float u, float v) {
+        const float x = fromX + (toX - fromX) * u;
+        return Vector4(x, v * 5.0f - 1.0f, side(x));
+    });
+}

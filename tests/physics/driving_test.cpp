@@ -96,6 +96,29 @@ TEST(Driving, SlalomAtTopSpeedKeepsTheCarOnItsWheels)
     EXPECT_GT(car.groundSpeed(), 60.0f);
 }
 
+// At top speed into a wall that closes in at 11 degrees, on either side: the car scrapes
+// along it on its wheels. The joints between the wall's triangles must not throw it up.
+TEST(Driving, ScrapesAlongAWallAtTopSpeedOnItsWheels)
+{
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side > 0.0f ? "wall on the left" : "wall on the right");
+        TestDrive car(flatGround(), Vector4(1500, 2, 0));
+        car.world.cookStaticMesh(wallAlong(1600.0f, 600.0f, [side](float x) {
+            return side * (x > 1300.0f ? 6.0f : 6.0f - 0.2f * (1300.0f - x));
+        }));
+        for (int i = 0; i < 60; ++i) car.frame(none);
+        float highest = 0.0f, leastUpright = 1.0f;
+        for (int i = 0; i < 480; ++i) {
+            car.frame(accelerate);
+            highest = std::max(highest, car.position().y);
+            leastUpright = std::min(leastUpright, car.upright());
+        }
+        EXPECT_LT(side * car.position().z, -10.0f);  // the wall pushed it across
+        EXPECT_LT(highest, 1.6f);                     // it rides at 1.35
+        EXPECT_GT(leastUpright, 0.9f);
+    }
+}
+
 TEST(Driving, ResetCarLeavesTheCarStillAtThePose)
 {
     TestDrive car(flatGround(), Vector4(0, 2, 0));

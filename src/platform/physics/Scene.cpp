@@ -1,6 +1,8 @@
 #include "platform/physics/Scene.h"
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/InternalEdges.h"
 #include "platform/physics/TriangleMesh.h"
 #include "platform/physics/WheelSolver.h"
 
@@ -66,7 +68,10 @@ Body* Scene::createStaticMesh(TriangleMesh& mesh)
 {
     auto shape = std::make_unique<btBvhTriangleMeshShape>(&mesh.arrays(), true, false);
     shape->setOptimizedBvh(mesh.tree());
-    return add(std::make_unique<Body>(std::move(shape)));
+    btBvhTriangleMeshShape& meshShape = *shape;
+    Body* body = add(std::make_unique<Body>(std::move(shape)));
+    edgeMaps_.push_back(smoothInternalEdges(meshShape, body->rigid()));
+    return body;
 }
 
 Body* Scene::createBox(const Vec3& position, const Vec3& halfExtents, float density)

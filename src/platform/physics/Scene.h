@@ -11,6 +11,7 @@ class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btDynamicsWorld;
+struct btTriangleInfoMap;
 
 namespace physics {
 
@@ -53,6 +54,7 @@ private:
     std::vector<Material> materials_{Material{}};
     std::vector<std::unique_ptr<Body>> bodies_;
     std::vector<Body*> dynamicBodies_;
+    std::vector<std::unique_ptr<btTriangleInfoMap>> edgeMaps_;  // one per static mesh body
     double simulatedTime_ = 0.0;
     double publishedTime_ = 0.0;
     bool running_ = false;
