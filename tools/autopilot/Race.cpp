@@ -1,0 +1,176 @@
+#include "Race.h"
+#include <GL/glu.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include "Driver.h"
+#include "KeyBoard.h"
+#include "app/FrameLoop.h"
+#include "app/Game.h"
+#include "app/Timer.h"
+#include "physics/DriveValues.h"
+#include "physics/PhysicsWorld.h"
+#include "race/RaceClock.h"
+#include "race/RaceState.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Handles every waiting message, then draws one frame. False once the game quit.
+bool drawOneFrame()
+{
+    for (;;) {
+        const PassResult result = framePass();
+        if (result == PassResult::Quit) return false;
+        if (result == PassResult::Frame) return true;
+    }
+}
+
+class FrameStats {
+public:
+    void add(double ms, bool glError)
+    {
+        sum_ += ms;
+        worst_ = std::max(worst_, ms);
+        errors_ += glError ? 1 : 0;
+        ++frames_;
+    }
+
+    void fill(RaceOutcome& outcome) const
+    {
+        outcome.frames = frames_;
+        outcome.meanFrameMs = frames_ > 0 ? sum_ / frames_ : 0.0;
+        outcome.worstFrameMs = worst_;
+        outcome.glErrors = errors_;
+    }
+
+private:
+    double sum_ = 0.0, worst_ = 0.0;
+    int errors_ = 0;
+    long frames_ = 0;
+};
+
+// One timed frame; false once the game quit.
+bool timedFrame(FrameStats& stats)
+{
+    const Clock::time_point start = Clock::now();
+    if (!drawOneFrame()) return false;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    stats.add(ms, game->glErrorText != reinterpret_cast<const char*>(gluErrorString(GL_NO_ERROR)));
+    return true;
+}
+
+std::string whereStuck()
+{
+    const physics::Vec3 at = game->physics->chassis->pose().position;
+    return "after checkpoint " + std::to_string(game->checkpoints.lastPassed) + " of " +
+           std::to_string(game->checkpoints.count - 1) + ", the car at " + std::to_string(static_cast<int>(at.x)) +
+           ", " + std::to_string(static_cast<int>(at.y)) + ", " + std::to_string(static_cast<int>(at.z));
+}
+
+// The finished race for a second of frames: the clock must not move.
+std::string checkClockStopped(FrameStats& stats)
+{
+    const int frozen = raceTimeMs;
+    for (int i = 0; i < 60; ++i) {
+        if (!timedFrame(stats)) return "the game quit after the finish";
+    }
+    if (raceTimeMs != frozen) return "the race clock kept running after the finish";
+    return {};
+}
+
+std::string place(const physics::Vec3& at)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f, %.1f, %.1f", at.x, at.y, at.z);
+    return text;
+}
+
+// A line on the terminal at each checkpoint and each reset, so that a long run shows how it goes.
+void reportProgress(long frame, Clock::time_point start, int resets, const char* why)
+{
+    static int reportedCheckpoint = -1, reportedResets = 0;
+    const int passed = game->checkpoints.lastPassed;
+    const double gameSeconds = frame / 60.0;
+    if (passed != reportedCheckpoint) {
+        reportedCheckpoint = passed;
+        std::fprintf(stderr, "checkpoint %d of %d: %.1f s of game time, %.1f s of wall time\n", passed,
+                     game->checkpoints.count - 1, gameSeconds,
+                     std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    if (resets != reportedResets) {
+        reportedResets = resets;
+        std::fprintf(stderr, "reset %d at %.1f s of game time (%s), the car put back at %s\n", resets, gameSeconds,
+                     why, place(game->physics->chassis->pose().position).c_str());
+    }
+}
+
+bool finite(const physics::Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A car whose place is no longer a number passes every box test; that race proves nothing.
+std::string checkCarIsANumber(long frame, physics::Vec3& lastPlace, physics::Vec3& lastVelocity)
+{
+    const physics::Vec3 at = game->physics->chassis->pose().position;
+    const physics::Vec3 v = game->physics->chassis->linearVelocity();
+    if (finite(at) && finite(v)) {
+        lastPlace = at;
+        lastVelocity = v;
+        return {};
+    }
+    char text[160];
+    std::snprintf(text, sizeof text, "the car's position stopped being a number at %.2f s of game time", frame / 60.0);
+    return std::string(text) + ", after checkpoint " + std::to_string(game->checkpoints.lastPassed) +
+           "; last seen at " + place(lastPlace) + " moving at " + place(lastVelocity) + " units/s";
+}
+
+}  // namespace
+
+RaceOutcome driveRace(long frameLimit)
+{
+    RaceOutcome outcome;
+    Driver driver(game->checkpoints);
+    KeyBoard keys;
+    FrameStats stats;
+    const Clock::time_point start = Clock::now();
+    physics::Vec3 lastPlace, lastVelocity;
+    for (long frame = 0; !raceFinished; ++frame) {
+        reportProgress(frame, start, driver.resets(), driver.resetReason());
+        outcome.why = checkCarIsANumber(frame, lastPlace, lastVelocity);
+        if (!outcome.why.empty()) break;
+        if (frame == frameLimit) {
+            outcome.why = "no finish within " + std::to_string(frameLimit / 60) + " s of game time, " + whereStuck();
+            break;
+        }
+        const physics::Vec3 v = game->physics->chassis->linearVelocity();
+        const float speed = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        keys.hold(driver.keys(game->physics->chassis->pose(), speed, steerAngle, game->checkpoints));
+        if (!timedFrame(stats)) {
+            outcome.why = "the game quit during the race";
+            break;
+        }
+    }
+    keys.releaseAll();
+    if (outcome.why.empty()) outcome.why = checkClockStopped(stats);
+    outcome.timeMs = raceTimeMs;
+    outcome.displayed = clockText(raceTimeMs);
+    outcome.resets = driver.resets();
+    stats.fill(outcome);
+    return outcome;
+}
+
+void restartRace()
+{
+    CheckpointList& course = game->checkpoints;
+    std::fill(course.passed.begin(), course.passed.end(), false);
+    course.lastPassed = 0;
+    raceStarted = raceFinished = false;
+    raceTimeMs = 0;
+    delete game->raceTimer;
+    game->raceTimer = nullptr;
+    KeyBoard keys;
+    DrivingKeys reset;
+    reset.reset = true;
+    keys.hold(reset);
+}

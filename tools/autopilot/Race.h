@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+// How one race went. `why` is empty when the car reached the finish.
+struct RaceOutcome {
+    std::string why;
+    int timeMs = 0;           // the frozen race clock
+    std::string displayed;    // the clock as drawn after the finish
+    int resets = 0;
+    long frames = 0;
+    double meanFrameMs = 0.0; // wall time of a drawn frame
+    double worstFrameMs = 0.0;
+    int glErrors = 0;         // frames whose render reported an OpenGL error
+};
+
+// Drives the game, whose window is open, from where the car stands through every remaining
+// checkpoint to the finish, one frame at a time with the keys sent as a player's arrive. Gives
+// up after `frameLimit` frames of game time. After the finish it checks for a while that the
+// clock stays frozen.
+RaceOutcome driveRace(long frameLimit);
+
+// Clears the race as a new program run would find it and puts the car back on the start with R.
+void restartRace();

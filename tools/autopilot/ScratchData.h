@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+
+// A throw-away copy of a data folder: every file linked, the highscore file copied, so a
+// player's times are never touched and a file removed here stays in the source. The working
+// folder "run" lies beside it as the game needs.
+class ScratchData {
+public:
+    explicit ScratchData(const std::filesystem::path& source);
+    ~ScratchData();
+    ScratchData(const ScratchData&) = delete;
+    ScratchData& operator=(const ScratchData&) = delete;
+
+    std::filesystem::path bin() const { return root_ / "bin"; }
+    std::filesystem::path highscoreFile() const { return bin() / "highs.rdx"; }
+    std::filesystem::path runFolder() const { return root_ / "run"; }
+
+private:
+    std::filesystem::path root_;
+};

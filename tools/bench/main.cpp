@@ -1,0 +1,144 @@
+// The game's figures in one unpaced run on a scratch copy of a data folder: start-up to the
+// first frame from the world cache and from the scene import, frame rates in the default
+// chase view for every draw variant with culling on and off, the physics step, peak memory.
+//   rallodex-bench <data folder> [frames per variant]
+#include <sys/resource.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+#include "ScratchData.h"
+#include "app/FrameLoop.h"
+#include "app/Game.h"
+#include "app/Window.h"
+#include "physics/PhysicsWorld.h"
+#include "platform/events.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Handles waiting messages and draws one frame; false once the game quit.
+bool drawOneFrame()
+{
+    for (;;) {
+        const PassResult result = framePass();
+        if (result == PassResult::Quit) return false;
+        if (result == PassResult::Frame) return true;
+    }
+}
+
+// A fresh Game in a new window, timed until its first frame is presented. The earlier Game
+// stays reachable: the game never frees one. Negative when the start failed.
+double startToFirstFrame()
+{
+    static std::vector<Game*>* kept = new std::vector<Game*>{game};
+    kept->push_back(new Game);
+    game = kept->back();
+    game->paced = false;
+    const Clock::time_point start = Clock::now();
+    const int created = createWindow("Rallodex", 1024, 768, 32);
+    if (created != windowOk) {
+        std::fprintf(stderr, "rallodex-bench: %s\n", windowResultText(created));
+        return -1.0;
+    }
+    return drawOneFrame() ? secondsSince(start) : -1.0;
+}
+
+struct Variant {
+    const char* name;
+    int path;
+    bool lists;
+};
+
+const Variant variants[] = {
+    {"immediate mode", 0, false}, {"immediate + lists", 0, true}, {"vertex arrays", 1, false},
+    {"vertex arrays + lists", 1, true}, {"buffer objects", 2, false},
+};
+
+struct Cost {
+    double wall;
+    double cpu;
+};
+
+// Seconds per frame of `frames` frames in the car's chase view as the variant draws them.
+Cost frameCost(const Variant& variant, bool culling, int frames)
+{
+    game->renderPath = variant.path;
+    game->displayListsOn = variant.lists;
+    game->frustumCulling = culling;
+    drawOneFrame();
+    const Clock::time_point start = Clock::now();
+    const double cpuStart = processSeconds();
+    for (int i = 0; i < frames; ++i) drawOneFrame();
+    return {secondsSince(start) / frames, (processSeconds() - cpuStart) / frames};
+}
+
+// Microseconds of one 1/60 s physics step of the car rolling on the course.
+double physicsStepMicros(int steps)
+{
+    PhysicsWorld& physics = *game->physics;
+    physics.finishStep();
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < steps; ++i) {
+        physics.startStep(1.0f / 60.0f);
+        physics.finishStep();
+    }
+    const double micros = secondsSince(start) * 1e6 / steps;
+    physics.startStep(1.0f / 60.0f);
+    return micros;
+}
+
+double peakResidentMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int frames = argc > 2 ? std::atoi(argv[2]) : 100;
+    if (argc < 2 || frames <= 0) {
+        std::fprintf(stderr, "usage: %s <data folder> [frames per variant]\n", argv[0]);
+        return 2;
+    }
+    const ScratchData data(argv[1]);
+    std::filesystem::current_path(data.runFolder());
+    const double fromCache = startToFirstFrame();
+    destroyWindow();
+    std::filesystem::remove(data.bin() / "gfx" / "models" / "world.rdx");
+    const double fromImport = startToFirstFrame();
+    if (fromCache < 0.0 || fromImport < 0.0) return 1;
+    std::printf("start-up to the first frame: %.2f s from the cache, %.2f s from the scene import (%.1f x)\n",
+                fromCache, fromImport, fromImport / fromCache);
+
+    // The car rolls forward so that the chase view moves as in a race.
+    platform::injectKey(platform::Key::W, true);
+    std::printf("\nchase view, %d frames each, 1024x768, unpaced\n%-24s %10s %10s %12s %12s\n", frames, "variant",
+                "fps", "culled fps", "cpu ms", "culled cpu ms");
+    for (const Variant& variant : variants) {
+        const Cost all = frameCost(variant, false, frames);
+        const Cost culled = frameCost(variant, true, frames);
+        std::printf("%-24s %10.1f %10.1f %12.2f %12.2f\n", variant.name, 1.0 / all.wall, 1.0 / culled.wall,
+                    all.cpu * 1e3, culled.cpu * 1e3);
+    }
+    platform::injectKey(platform::Key::W, false);
+    std::printf("\nphysics step (1/60 s): %.1f us\n", physicsStepMicros(600));
+    std::printf("peak resident memory: %.0f MB\n", peakResidentMb());
+    destroyWindow();
+    return 0;
+}
