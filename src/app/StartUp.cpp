@@ -1,6 +1,8 @@
 #include "app/StartUp.h"
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 #include "app/Game.h"
 #include "app/Timer.h"
 #include "content/CarModel.h"
@@ -120,11 +122,9 @@ void setOptionStartValues(Game& g)
     g.mipmapMode = 2;
 }
 
-} // namespace
-
-bool initScene()
+// Image library, texture table, records, effect textures, the models, buffers and bounds.
+bool loadContent(Game& g)
 {
-    Game& g = *game;
     startImageLibrary();
     createEmptyRecords(g);
     g.motionBlur.init();
@@ -138,10 +138,13 @@ bool initScene()
         g.buildWorldBuffers();
     }
     g.computeWorldBounds();
-    setFixedState();
-    g.smallFont = new Font(-12, 400, 3);
-    g.largeFont = new Font(-24, 700, 4);
-    g.frameTimer = new Timer(10, true);
+    return true;
+}
+
+// The physics world with the car on the track, the course and the times; false with one
+// line when the course cannot be raced.
+bool loadRace(Game& g, std::string& highscoreNotice)
+{
     std::string error;
     std::unique_ptr<PhysicsWorld> physics = createPhysicsWorld(*g.worldModel, dataPaths::worldScene, error);
     if (!physics) {
@@ -151,8 +154,27 @@ bool initScene()
     if (!g.checkpoints.load(error)) {
         return fail(error);
     }
-    const std::string highscoreNotice = g.highscores.load();
+    highscoreNotice = g.highscores.load();
     cookCourseMeshes(*g.physics, *g.worldModel);
+    return true;
+}
+
+} // namespace
+
+bool initScene()
+{
+    Game& g = *game;
+    if (!loadContent(g)) {
+        return false;
+    }
+    setFixedState();
+    g.smallFont = new Font(-12, 400, 3);
+    g.largeFont = new Font(-24, 700, 4);
+    g.frameTimer = new Timer(10, true);
+    std::string highscoreNotice;
+    if (!loadRace(g, highscoreNotice)) {
+        return false;
+    }
     g.lensFlare.setTextures(g.bigGlowTexture, g.haloTexture, g.hardGlowTexture, g.streaksTexture);
     g.buildWorldLists();
     g.carCamera.reset();
@@ -170,16 +192,6 @@ bool initScene()
     g.helpScreen.init(g.menuTexture);
     setUpParticles(g);
     g.physics->startStep(1.0f / 60.0f);
-    return true;
-}
-
-bool fileExists(const char* path)
-{
-    std::FILE* file = std::fopen(path, "r");
-    if (file == nullptr) {
-        return false;
-    }
-    std::fclose(file);
     return true;
 }
 

@@ -6,9 +6,6 @@
 // Needs the window's OpenGL context current. False when the game cannot run.
 bool initScene();
 
-// True when the file can be opened for reading.
-bool fileExists(const char* path);
-
 // Whole-word search of `name` in a space-separated extension list.
 bool hasExtension(const char* name, const char* extensions);
 // The same over the current context's extension string.
