@@ -1,5 +1,6 @@
 // Feeds every kept fuzzer input to the same reader entry points the fuzzers use, built with
-// the normal compiler: inputs that once broke a reader must come back with a result or an error.
+// the normal compiler: small inputs that reach the readers' every path, and any that once broke
+// one, must come back with a result or an error.
 #include <gtest/gtest.h>
 #include <IL/il.h>
 #include <filesystem>
