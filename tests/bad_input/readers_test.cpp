@@ -23,6 +23,9 @@
 #include "render/Skybox.h"
 #include "sound/Sound.h"
 
+// The image library keeps a buffer of each PNG it gives up on; that is its own, not the game's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libIL.so\n"; }
+
 namespace {
 
 enum class Damage { Missing, Empty, Truncated, Garbage, AbsurdCount };
@@ -105,14 +108,14 @@ bool hasPicture(GLuint texture)
     return width > 0;
 }
 
+// The effect pictures are loaded into a Game of their own, kept like the game keeps its one.
 bool dialRead()
 {
-    Game g;
-    g.textureTable = new TextureTable;
-    loadEffectTextures(g);
-    const bool drawn = hasPicture(g.textureTable->glNames[g.tachoTexture]);
-    delete g.textureTable;
-    return drawn;
+    static Game* const g = new Game;
+    delete g->textureTable;
+    g->textureTable = new TextureTable;
+    loadEffectTextures(*g);
+    return hasPicture(g->textureTable->glNames[g->tachoTexture]);
 }
 
 bool modelPictureRead()
