@@ -2,6 +2,8 @@
 // reader names the file in one line and gives nothing usable (the start-up then stops or
 // does without it), never a crash or a silently wrong picture or course.
 #include <IL/il.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
@@ -271,19 +273,36 @@ TEST_F(BadInput, AMissingOrEmptyHighscoreFileStartsAnEmptyTable)
     }
 }
 
+// Runs `check` in a child process as an ordinary user when the tests run as root, who could
+// write anywhere; returns the check's result.
+bool asOrdinaryUser(const std::function<bool()>& check)
+{
+    if (geteuid() != 0) return check();
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+        _exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // A read-only data folder: the times are read, a new one cannot be saved, and the player is
-// told in one line while the file stays as it was.
+// told in one line naming the file while the file stays as it was.
 TEST_F(BadInput, AReadOnlyDataFolderKeepsTheHighscoreFileIntact)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     ScratchFolder folder;
     ScratchFolder::write("../bin/highs.rdx", "1\r\r\n90000\r\r\n");
-    std::filesystem::permissions("../bin/highs.rdx", std::filesystem::perms::owner_read);
-    std::filesystem::permissions(folder.bin(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    HighscoreTable table;
-    EXPECT_EQ(table.load("../bin/highs.rdx"), "");
-    const std::string error = table.insert(61000);
-    EXPECT_NE(error.find("highs.rdx"), std::string::npos) << error;
+    namespace fs = std::filesystem;
+    fs::permissions(folder.bin(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_TRUE(asOrdinaryUser([] {
+        HighscoreTable table;
+        const bool read = table.load("../bin/highs.rdx").empty() && table.times == std::vector<int>{90000};
+        const std::string error = table.insert(61000);
+        return read && error.find("highs.rdx") != std::string::npos && error.find('\n') == std::string::npos;
+    }));
     EXPECT_EQ(ScratchFolder::read("../bin/highs.rdx"), "1\r\r\n90000\r\r\n");
 }
 
