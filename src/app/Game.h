@@ -80,7 +80,7 @@ public:
     HelpScreen helpScreen;
     TextureTable* textureTable = nullptr;
     MotionBlur motionBlur;
-    Light* light = new Light;
+    Light light;
     StatusMessage statusMessage;
     PhysicsWorld* physics = nullptr;
     CheckpointList checkpoints;

@@ -53,7 +53,7 @@ void renderScene()
     setView(camera);
     g.skybox.draw(camera.eye.x, camera.eye.y, camera.eye.z, 100.0f, 100.0f, 100.0f);
     glEnable(GL_DEPTH_TEST);
-    applyLight0(*g.light);
+    applyLight0(g.light);
     if (g.fogOn) {
         glEnable(GL_FOG);
         g.fog.apply(g.fps);

@@ -39,7 +39,7 @@ protected:
         game->computeWorldBounds();
         game->buildWorldBuffers();
         game->buildWorldLists();
-        applyLight0(*game->light);
+        applyLight0(game->light);
     }
 
     // The picture of the world through one path, with or without display lists.

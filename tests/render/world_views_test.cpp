@@ -74,7 +74,7 @@ protected:
             gluLookAt(view.eye.x, view.eye.y, view.eye.z, view.center.x, view.center.y, view.center.z, 0, 1, 0);
             game->skybox.draw(view.eye.x, view.eye.y, view.eye.z, 100, 100, 100);
             glEnable(GL_DEPTH_TEST);
-            applyLight0(*game->light);
+            applyLight0(game->light);
             const int path = game->renderPath % 3;
             if (path == 0) game->drawWorldImmediate();
             if (path == 1) game->drawWorldVertexArrays();
