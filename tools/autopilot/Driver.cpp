@@ -69,7 +69,7 @@ DrivingKeys Driver::keys(const physics::Pose& pose, float speed, float steering,
     }
     const Point car{pose.position.x, pose.position.z};
     followCar(car, next);
-    const float ahead = std::max(12.0f, speed * 0.8f);
+    const float ahead = std::max(8.0f, speed * 0.8f);
     std::size_t target = at_;
     while (target + 1 < line_.size() && distance(line_[target], car) < ahead) ++target;
     // The car's forward axis is the third column of its rotation; a left turn (positive
@@ -110,7 +110,7 @@ float Driver::speedLimit() const
         sharpest = std::max(sharpest, std::abs(turn) / std::max(span, 1.0f));
     }
     // `sharpest` is the curvature, one over the bend's radius.
-    if (sharpest > 1.0f / 40.0f) return 14.0f;
+    if (sharpest > 1.0f / 40.0f) return 10.0f;
     if (sharpest > 1.0f / 90.0f) return 25.0f;
     if (sharpest > 1.0f / 200.0f) return 45.0f;
     return 70.0f;
