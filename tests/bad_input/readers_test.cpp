@@ -25,9 +25,6 @@
 #include "render/Skybox.h"
 #include "sound/Sound.h"
 
-// The image library keeps a buffer of each PNG it gives up on; that is its own, not the game's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libIL.so\n"; }
-
 namespace {
 
 enum class Damage { Missing, Empty, Truncated, Garbage, AbsurdCount };
