@@ -34,6 +34,7 @@ TEST(FuzzCorpus, EveryKeptInputReadsWithoutFault)
             testing::internal::GetCapturedStderr();
         }
     }
+    std::filesystem::remove_all(fuzz::scratchFile("input").parent_path());
 }
 
 }  // namespace
