@@ -74,6 +74,11 @@ bool CheckpointList::load(std::string& error, const std::string& path)
 
 void CheckpointList::test(const Vector4& point)
 {
+    // A box holds a coordinate that is not a number; a car whose pose broke down must not
+    // pass every checkpoint with it and finish.
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) {
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         if (!passed[i]) {
             if (boxes[i].contains(point)) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <gtest/gtest.h>
 #include "race/CheckpointList.h"
 #include "TempFolder.h"
@@ -97,6 +98,16 @@ TEST_F(Checkpoints, OverlappingBoxesPassOnTwoFrames)
     list.test(inBoth);
     EXPECT_EQ(list.passed, (std::vector<bool>{true, true}));
     EXPECT_EQ(list.lastPassed, 1);
+}
+
+TEST_F(Checkpoints, APointThatIsNotANumberPassesNothing)
+{
+    CheckpointList list = loaded(course("\n"));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Vector4& point : {Vector4(nan, nan, nan), Vector4(nan, 0, 0), Vector4(0, 0, nan)}) {
+        list.test(point);
+    }
+    EXPECT_EQ(list.passed, std::vector<bool>(4, false));
 }
 
 TEST_F(Checkpoints, NothingChangesOnceAllArePassed)
