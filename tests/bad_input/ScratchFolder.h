@@ -54,8 +54,10 @@ public:
 
     std::filesystem::path bin() const { return root_ / "bin"; }
 
-private:
+    // The generated data folder the scratch folders link to.
     static std::filesystem::path source() { return std::filesystem::path(TEST_SOURCE_DIR).parent_path() / "bin"; }
+
+private:
 
     // Folders are made, files linked, so single files can be replaced without a deep copy.
     static void linkTree(const std::filesystem::path& from, const std::filesystem::path& to)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -172,12 +173,28 @@ std::string damaged(const std::string& bytes, Damage damage, const DataFile& fil
     return bytes;
 }
 
+// The world cache comes from the game's first start, not from the content tool: when no
+// start has made it yet, it is made here the way that start makes it.
+void makeWorldCacheIfMissing()
+{
+    static const bool made = [] {
+        const std::filesystem::path cache = ScratchFolder::source() / "gfx/models/world.rdx";
+        if (std::filesystem::exists(cache)) return true;
+        ScratchFolder folder;
+        Model world;
+        TextureTable table;
+        return loadWorldModel(world, table, "../bin/gfx/models/world.fbx", cache.string());
+    }();
+    ASSERT_TRUE(made);
+}
+
 class BadInput : public ::testing::Test {
 protected:
     void SetUp() override
     {
         useSharedGl();
         ilInit();
+        makeWorldCacheIfMissing();
     }
 };
 
