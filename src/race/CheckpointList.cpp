@@ -90,6 +90,24 @@ void CheckpointList::test(const Vector4& point)
     }
 }
 
+int CheckpointList::sharpestTurn() const
+{
+    int sharpest = 1;
+    float smallestCos = 2.0f;
+    for (int i = 1; i + 1 < count; ++i) {
+        Vector4 in = positions[i] - positions[i - 1];
+        Vector4 out = positions[i + 1] - positions[i];
+        in.normalize();
+        out.normalize();
+        const float cosine = in.x * out.x + in.y * out.y + in.z * out.z;
+        if (cosine < smallestCos) {
+            smallestCos = cosine;
+            sharpest = i;
+        }
+    }
+    return sharpest;
+}
+
 Vector4 CheckpointList::positionAt(int index) const
 {
     return positions[index];

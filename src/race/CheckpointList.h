@@ -26,6 +26,10 @@ public:
     void test(const Vector4& point);
 
     Vector4 positionAt(int index) const;
+
+    // The checkpoint where the course bends most between its neighbours (1 on a course of
+    // fewer than three); fixed views of the course look at it.
+    int sharpestTurn() const;
     Orientation orientationAt(int index) const;
 
     // Outlines every box, green when passed, red when not.

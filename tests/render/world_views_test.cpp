@@ -31,19 +31,7 @@ protected:
     {
         const CheckpointList& course = game->checkpoints;
         std::vector<View> result{{"start", game->carCamera.eye, game->carCamera.center}};
-        int sharpest = 1;
-        float smallestCos = 2.0f;
-        for (int i = 1; i + 1 < course.count; ++i) {
-            Vector4 in = course.positions[i] - course.positions[i - 1];
-            Vector4 out = course.positions[i + 1] - course.positions[i];
-            in.normalize();
-            out.normalize();
-            const float cosine = in.x * out.x + in.y * out.y + in.z * out.z;
-            if (cosine < smallestCos) {
-                smallestCos = cosine;
-                sharpest = i;
-            }
-        }
+        const int sharpest = course.sharpestTurn();
         Vector4 back = course.positions[sharpest - 1] - course.positions[sharpest];
         back.normalize();
         Vector4 eye = course.positions[sharpest];

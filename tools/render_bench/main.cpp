@@ -60,19 +60,7 @@ std::vector<View> fixedViews()
 {
     std::vector<View> views{{"start", game->carCamera}};
     const CheckpointList& course = game->checkpoints;
-    int sharpest = 1;
-    float smallestCos = 2.0f;
-    for (int i = 1; i + 1 < course.count; ++i) {
-        Vector4 in = course.positions[i] - course.positions[i - 1];
-        Vector4 out = course.positions[i + 1] - course.positions[i];
-        in.normalize();
-        out.normalize();
-        const float cosine = in.x * out.x + in.y * out.y + in.z * out.z;
-        if (cosine < smallestCos) {
-            smallestCos = cosine;
-            sharpest = i;
-        }
-    }
+    const int sharpest = course.sharpestTurn();
     if (course.count > 2) {
         Vector4 back = course.positions[sharpest - 1] - course.positions[sharpest];
         back.normalize();
