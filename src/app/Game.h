@@ -111,6 +111,9 @@ public:
     float particleColors[particleColorCount][3] = {};
     // The car camera's eye at the last speedometer frame.
     float previousEye[3] = {};
+    // The eye moved without the car driving it there (the first frame, a reset, a view switch):
+    // the next speedometer frame measures from the new place instead of reading the jump as speed.
+    bool eyeJumped = true;
     // World meshes the last world draw sent to OpenGL.
     int worldMeshesDrawn = 0;
 

@@ -21,6 +21,11 @@ void Game::handleKeys()
     const bool down = keyState(Key::Down);
     const bool up = keyState(Key::Up);
     applyDrivingKeys(keys, DriveConditions{carModel->speed, fps, freeCameraOn}, *physics, checkpoints);
+    if (keys.reset) {
+        // The car stands still where it was put back.
+        carModel->speed = 0.0f;
+        eyeJumped = true;
+    }
 
     if (!freeCameraOn) {
         return;

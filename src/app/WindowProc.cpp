@@ -92,7 +92,10 @@ void keyCommand(Key key)
     case Key::F9: toggle(g.transparency, "Transparency on", "Transparency off"); break;
     case Key::N: toggle(g.fogOn, "Fog on", "Fog off"); break;
     case Key::C: toggleFreeCamera(); break;
-    case Key::X: toggle(g.egoCamera, "Camera on EGO", "Camera following!"); break;
+    case Key::X:
+        toggle(g.egoCamera, "Camera on EGO", "Camera following!");
+        g.eyeJumped = true;
+        break;
     case Key::Y: toggle(g.particlesOn, "Particles On", "Particles Off"); break;
     case Key::Escape: platform::postQuit(0); break;
     default: break;

@@ -54,7 +54,10 @@ float needleAngle(float speed) { return 118.0f - std::fabs(speed) * 131.0f / 12.
 
 void Game::drawSpeedometer()
 {
-    carModel->speed = speedValue(carCamera.eye, previousEye);
+    if (!eyeJumped) {
+        carModel->speed = speedValue(carCamera.eye, previousEye);
+    }
+    eyeJumped = false;
     previousEye[0] = carCamera.eye.x;
     previousEye[1] = carCamera.eye.y;
     previousEye[2] = carCamera.eye.z;
