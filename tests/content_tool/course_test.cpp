@@ -53,6 +53,14 @@ TEST(GeneratedCourse, ResetPosesFaceAlongTheRoadUpright)
         EXPECT_GT(along, 0.95f) << "checkpoint " << i << " does not face along the road";
         EXPECT_GT(o.m[1][1], 0.98f) << "checkpoint " << i << " is tilted";
     }
+    // A hairpin has a checkpoint at its apex: between two neighbours the road turns by well
+    // under 180 degrees, so their poses alone show which way it bends.
+    for (int i = 1; i < cps.count; ++i) {
+        const Orientation a = cps.orientationAt(i - 1), b = cps.orientationAt(i);
+        const float cosTurn = (a.m[0][2] * b.m[0][2] + a.m[2][2] * b.m[2][2]) /
+                              (std::hypot(a.m[0][2], a.m[2][2]) * std::hypot(b.m[0][2], b.m[2][2]));
+        EXPECT_GT(cosTurn, std::cos(120.0f * 3.14159265f / 180.0f)) << "checkpoints " << i - 1 << " and " << i;
+    }
 }
 
 // Where the game draws a flag model point: box corner + offset, scaled, turned about y.

@@ -27,7 +27,7 @@ struct TestDrive {
 
     void frame(const DrivingKeys& keys, bool raceFinished = false)
     {
-        applyDrivingKeys(keys, DriveConditions{speed, 60.0f, false}, world, checkpoints);
+        applyDrivingKeys(keys, DriveConditions{speed, fps, false}, world, checkpoints);
         applySteering(world, raceFinished);
         advanceVehicle(world, camera, speed, false);
         speed = frames == 0 ? 0.0f : 4.0f * (camera.eye - lastEye).length();
@@ -49,6 +49,7 @@ struct TestDrive {
     CheckpointList checkpoints;
     Camera camera;
     float speed = 0.0f;
+    float fps = 60.0f;  // the steering keys act per frame, scaled by the measured frame rate
     Vector4 lastEye;
     int frames = 0;
 };

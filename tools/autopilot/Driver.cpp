@@ -25,14 +25,32 @@ float wrapped(float a)
     return a;
 }
 
-// The Catmull-Rom curve through b and c at t in [0, 1]; a and d shape its ends.
-Point curve(Point a, Point b, Point c, Point d, float t)
+// A checkpoint as the line sees it: where it lies and which way the road runs there.
+struct Mark {
+    Point at;
+    float heading;
+};
+
+Mark markAt(const CheckpointList& course, int i)
 {
-    const auto blend = [t](float p0, float p1, float p2, float p3) {
-        return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t * t +
-                       (3.0f * p1 - p0 - 3.0f * p2 + p3) * t * t * t);
+    const Orientation o = course.orientationAt(i);
+    return {flat(course.positionAt(i)), std::atan2(o.m[2][2], o.m[0][2])};
+}
+
+// The cubic from a to b leaving and arriving along their headings, at t in [0, 1]. The
+// tangents' length makes it follow a circular arc where the road between them is one.
+Point curve(const Mark& a, const Mark& b, float t)
+{
+    const float turn = std::fabs(wrapped(b.heading - a.heading));
+    const float chord = distance(a.at, b.at);
+    const float length = turn < 1e-3f ? chord : chord * 2.0f * std::tan(turn / 4.0f) / std::sin(turn / 2.0f);
+    const float h00 = 2 * t * t * t - 3 * t * t + 1, h10 = t * t * t - 2 * t * t + t;
+    const float h01 = -2 * t * t * t + 3 * t * t, h11 = t * t * t - t * t;
+    const auto blend = [&](float p0, float m0, float p1, float m1) {
+        return h00 * p0 + h10 * length * m0 + h01 * p1 + h11 * length * m1;
     };
-    return {blend(a.x, b.x, c.x, d.x), blend(a.z, b.z, c.z, d.z)};
+    return {blend(a.at.x, std::cos(a.heading), b.at.x, std::cos(b.heading)),
+            blend(a.at.z, std::sin(a.heading), b.at.z, std::sin(b.heading))};
 }
 
 int firstUnpassed(const CheckpointList& course)
@@ -45,14 +63,14 @@ int firstUnpassed(const CheckpointList& course)
 
 Driver::Driver(const CheckpointList& course)
 {
-    const auto point = [&course](int i) { return flat(course.positionAt(std::clamp(i, 0, course.count - 1))); };
     for (int i = 0; i + 1 < course.count; ++i) {
+        const Mark from = markAt(course, i), to = markAt(course, i + 1);
         for (int k = 0; k < pointsPerLeg; ++k) {
-            line_.push_back(curve(point(i - 1), point(i), point(i + 1), point(i + 2), k / float(pointsPerLeg)));
+            line_.push_back(curve(from, to, k / float(pointsPerLeg)));
             checkpoint_.push_back(i + 1);
         }
     }
-    line_.push_back(point(course.count - 1));
+    line_.push_back(flat(course.positionAt(course.count - 1)));
     checkpoint_.push_back(course.count - 1);
 }
 
@@ -61,14 +79,14 @@ DrivingKeys Driver::keys(const physics::Pose& pose, float speed, float steering,
     DrivingKeys k;
     const int next = firstUnpassed(course);
     if (next >= course.count) return k;
-    if (stuck(pose, course)) {
-        k.reset = true;
-        ++resets_;
-        at_ = 0;
-        return k;
-    }
     const Point car{pose.position.x, pose.position.z};
     followCar(car, next);
+    if (stuck(pose)) {
+        k.reset = true;
+        ++resets_;
+        at_ = furthest_ = 0;
+        return k;
+    }
     const float ahead = std::max(8.0f, speed * 0.8f);
     std::size_t target = at_;
     while (target + 1 < line_.size() && distance(line_[target], car) < ahead) ++target;
@@ -100,35 +118,33 @@ void Driver::followCar(Point car, int next)
     }
 }
 
-// Slower the sharper the line turns over the next 150 units.
+// Slower the sharper the line turns over the next 100 units.
 float Driver::speedLimit() const
 {
     float sharpest = 0.0f;
-    for (std::size_t i = at_; i + 6 < std::min(line_.size(), at_ + 30); ++i) {
+    for (std::size_t i = at_; i + 6 < std::min(line_.size(), at_ + 20); ++i) {
         const float turn = wrapped(heading(line_[i + 3], line_[i + 6]) - heading(line_[i], line_[i + 3]));
         const float span = distance(line_[i], line_[i + 6]);
         sharpest = std::max(sharpest, std::abs(turn) / std::max(span, 1.0f));
     }
     // `sharpest` is the curvature, one over the bend's radius.
-    if (sharpest > 1.0f / 40.0f) return 10.0f;
+    if (sharpest > 1.0f / 40.0f) return 14.0f;
     if (sharpest > 1.0f / 90.0f) return 25.0f;
     if (sharpest > 1.0f / 200.0f) return 45.0f;
     return 70.0f;
 }
 
-bool Driver::stuck(const physics::Pose& pose, const CheckpointList& course)
+// Headway is progress along the line: in a hairpin the road leads away from the next
+// checkpoint before it comes back.
+bool Driver::stuck(const physics::Pose& pose)
 {
-    const int next = firstUnpassed(course);
-    const float distance = (course.positionAt(next) - Vector4(pose.position.x, pose.position.y, pose.position.z)).length();
-    if (course.lastPassed != lastPassed_ || distance < nearest_ - 3.0f) {
-        lastPassed_ = course.lastPassed;
-        nearest_ = distance;
+    if (at_ > furthest_) {
+        furthest_ = at_;
         framesWithout_ = 0;
     }
     const bool onItsSide = pose.rotation.m[1][1] < 0.3f;
     if (++framesWithout_ < patienceFrames && !(onItsSide && framesWithout_ > 60)) return false;
     resetReason_ = onItsSide ? "on its side for a second" : "no headway for five seconds";
     framesWithout_ = 0;
-    nearest_ = 1e9f;
     return true;
 }

@@ -5,9 +5,10 @@
 #include "platform/physics/Pose.h"
 #include "race/CheckpointList.h"
 
-// Chooses the keys a steady driver would hold: it follows a smooth line through the
-// checkpoints a little ahead of the car, slows for the bends it sees coming, and taps R when
-// the car has made no headway for a while or lies on its side.
+// Chooses the keys a steady driver would hold: it follows a line through the checkpoints,
+// along the road's direction at each of them, aims a little ahead of the car, slows for the
+// bends it sees coming, and taps R when the car has made no headway along the line for a
+// while or lies on its side.
 class Driver {
 public:
     struct Point {
@@ -23,7 +24,7 @@ public:
     const char* resetReason() const { return resetReason_; }
 
 private:
-    bool stuck(const physics::Pose& pose, const CheckpointList& course);
+    bool stuck(const physics::Pose& pose);
     void followCar(Point car, int next);
     float speedLimit() const;
 
@@ -32,7 +33,6 @@ private:
     std::size_t at_ = 0;           // the point of the line nearest the car
     int resets_ = 0;
     const char* resetReason_ = "";
-    int lastPassed_ = -1;
-    float nearest_ = 0.0f;   // closest the car has come to the next checkpoint
-    int framesWithout_ = 0;  // frames since it last came closer by a few units
+    std::size_t furthest_ = 0;  // the furthest point of the line reached since the last reset
+    int framesWithout_ = 0;     // frames since the car last reached a point further on
 };

@@ -1,5 +1,6 @@
 #include "world/Checkpoints.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +11,7 @@ namespace {
 constexpr double lift = 2.0;           // reset position above the road centre
 constexpr double startLine = 60.0;     // checkpoint 1, after the start
 constexpr double targetSpacing = 200.0;
+constexpr double leastSpacing = 150.0;
 
 CheckpointPose poseAt(const RoadSample& s)
 {
@@ -30,14 +32,28 @@ void appendNumbers(std::string& out, const Vec3& v, bool last)
 
 } // namespace
 
+// The start line, each hairpin's apex far enough from the last mark, and the finish.
+std::vector<double> fixedMarks(const Course& course)
+{
+    std::vector<double> marks{course.startDistance + startLine};
+    for (double apex : course.hairpinApexes) {
+        if (apex - marks.back() >= leastSpacing && course.finishDistance - apex >= leastSpacing) marks.push_back(apex);
+    }
+    marks.push_back(course.finishDistance);
+    return marks;
+}
+
 std::vector<CheckpointPose> makeCheckpoints(const Course& course)
 {
     std::vector<CheckpointPose> out;
     out.push_back(poseAt(course.at(course.startDistance)));
-    const double first = course.startDistance + startLine;
-    const double span = course.finishDistance - first;
-    const int gaps = static_cast<int>(std::lround(span / targetSpacing));
-    for (int i = 0; i <= gaps; ++i) out.push_back(poseAt(course.at(first + span * i / gaps)));
+    const std::vector<double> marks = fixedMarks(course);
+    out.push_back(poseAt(course.at(marks.front())));
+    for (std::size_t m = 1; m < marks.size(); ++m) {
+        const double span = marks[m] - marks[m - 1];
+        const int gaps = std::max(1, static_cast<int>(std::lround(span / targetSpacing)));
+        for (int i = 1; i <= gaps; ++i) out.push_back(poseAt(course.at(marks[m - 1] + span * i / gaps)));
+    }
     return out;
 }
 

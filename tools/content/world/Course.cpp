@@ -38,6 +38,7 @@ constexpr Vec3 origin{4000.0, 0.0, 0.0};
 constexpr double startOffset = 40.0;  // the car stands 40 units in front of the back wall
 constexpr double runOff = 150.0;      // road left after the finish
 constexpr double startHeight = 33.15; // road surface under the car's start position
+constexpr double hairpinDegrees = 120.0; // a bend turning at least this far is a hairpin
 
 // Road height over distance, joined by a smooth curve; flat under the start.
 struct HeightPoint {
@@ -71,6 +72,11 @@ double profileHeight(double d)
     return h00 * a.height + h10 * span * slope(i) + h01 * b.height + h11 * span * slope(i + 1);
 }
 
+double pieceLength(const Piece& p)
+{
+    return p.radius > 0.0 ? p.radius * std::abs(p.lengthOrDegrees) * std::numbers::pi / 180.0 : p.lengthOrDegrees;
+}
+
 // Walks the pieces in steps of one sample spacing, keeping the heading smooth.
 std::vector<RoadSample> layOut()
 {
@@ -88,8 +94,7 @@ std::vector<RoadSample> layOut()
     };
     emit();
     for (const Piece& p : pieces) {
-        const double length =
-            p.radius > 0.0 ? p.radius * std::abs(p.lengthOrDegrees) * std::numbers::pi / 180.0 : p.lengthOrDegrees;
+        const double length = pieceLength(p);
         const int steps = static_cast<int>(std::lround(length / road::sampleSpacing));
         const double turn = p.radius > 0.0 ? -p.lengthOrDegrees * std::numbers::pi / 180.0 / steps : 0.0;
         for (int i = 0; i < steps; ++i) {
@@ -105,6 +110,18 @@ std::vector<RoadSample> layOut()
         const RoadSample& a = out[i == 0 ? 0 : i - 1];
         const RoadSample& b = out[i + 1 < out.size() ? i + 1 : i];
         out[i].grade = (b.centre.y - a.centre.y) / (b.distance - a.distance);
+    }
+    return out;
+}
+
+std::vector<double> hairpinApexes()
+{
+    std::vector<double> out;
+    double travelled = 0.0;
+    for (const Piece& p : pieces) {
+        const double length = pieceLength(p);
+        if (p.radius > 0.0 && std::abs(p.lengthOrDegrees) >= hairpinDegrees) out.push_back(travelled + length / 2.0);
+        travelled += length;
     }
     return out;
 }
@@ -126,6 +143,7 @@ Course makeCourse()
     course.samples = layOut();
     course.startDistance = startOffset;
     course.finishDistance = course.length() - runOff;
+    course.hairpinApexes = hairpinApexes();
     return course;
 }
 

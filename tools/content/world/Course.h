@@ -33,6 +33,7 @@ struct Course {
     std::vector<RoadSample> samples; // about every road::sampleSpacing units
     double startDistance = 0.0;      // where the car stands
     double finishDistance = 0.0;     // the last checkpoint
+    std::vector<double> hairpinApexes; // distances of the middles of the hairpin bends
 
     double length() const { return samples.back().distance; }
     // The sample nearest to `distance` along the road.
