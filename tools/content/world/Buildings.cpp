@@ -31,8 +31,8 @@ void buildChalet(SceneryGroups& groups, const Vec3& centre, const Vec3& facing, 
 
 void buildChalets(SceneryGroups& groups, const Course& course, const Terrain& terrain)
 {
-    const double places[][2] = {{1150, 1}, {2050, -1}, {2550, 1}, {4350, -1},
-                                {5100, 1}, {6050, -1}, {6950, 1}, {7700, -1}};
+    const double places[][2] = {{1150, 1}, {2050, -1}, {2550, 1}, {3650, -1},
+                                {4350, -1}, {5100, 1}, {6050, -1}, {6950, 1}};
     for (const auto& place : places) {
         const RoadSample& s = course.at(place[0]);
         const Vec3 at = s.centre + s.left * (place[1] * 32.0);

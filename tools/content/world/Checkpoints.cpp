@@ -12,6 +12,7 @@ constexpr double lift = 2.0;           // reset position above the road centre
 constexpr double startLine = 60.0;     // checkpoint 1, after the start
 constexpr double targetSpacing = 200.0;
 constexpr double leastSpacing = 150.0;
+constexpr double besideApex = 160.0;   // marks before and after each hairpin's apex
 
 CheckpointPose poseAt(const RoadSample& s)
 {
@@ -32,12 +33,19 @@ void appendNumbers(std::string& out, const Vec3& v, bool last)
 
 } // namespace
 
-// The start line, each hairpin's apex far enough from the last mark, and the finish.
+// The start line, each hairpin's apex with a mark shortly before and after it, and the
+// finish. A driver who knows only the checkpoints follows one smooth curve from
+// each to the next: into and out of a hairpin that curve must be short to stay between
+// the walls where the road turns within a few units and then runs straight on.
 std::vector<double> fixedMarks(const Course& course)
 {
     std::vector<double> marks{course.startDistance + startLine};
     for (double apex : course.hairpinApexes) {
-        if (apex - marks.back() >= leastSpacing && course.finishDistance - apex >= leastSpacing) marks.push_back(apex);
+        for (double mark : {apex - besideApex, apex, apex + besideApex}) {
+            if (mark - marks.back() >= leastSpacing && course.finishDistance - mark >= leastSpacing) {
+                marks.push_back(mark);
+            }
+        }
     }
     marks.push_back(course.finishDistance);
     return marks;

@@ -14,8 +14,9 @@ struct CheckpointPose {
 };
 
 // 0 at the car's start, 1 a short way ahead where the clock starts, then about every
-// 200 units along the road with one at each hairpin's apex (a driver who knows only the
-// checkpoints sees the bend's shape), the last one at the finish.
+// 200 units along the road with one at each hairpin's apex and one shortly before and after
+// it (a driver who knows only the checkpoints sees the bend's shape), the last one at the
+// finish.
 std::vector<CheckpointPose> makeCheckpoints(const Course& course);
 
 // The checkpoint file: the count, then one line of twelve numbers per checkpoint.

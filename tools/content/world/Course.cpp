@@ -8,30 +8,43 @@ namespace world {
 
 namespace {
 
-// A straight (radius 0) or an arc; positive degrees turn to the driver's left.
+// A straight (radius 0) or an arc; positive degrees turn to the driver's left. The road
+// rises by `grade` per unit of travel along the piece.
 struct Piece {
     double radius;
     double lengthOrDegrees;
+    double grade;
 };
 
-constexpr Piece straight(double length)
+constexpr Piece straight(double length, double grade)
 {
-    return {0.0, length};
+    return {0.0, length, grade};
 }
-constexpr Piece arc(double radius, double degrees)
+constexpr Piece arc(double radius, double degrees, double grade)
 {
-    return {radius, degrees};
+    return {radius, degrees, grade};
 }
 
-// Laid out from the wall behind the start, heading -x: a fast southern run, three
-// hairpins climbing the western slope whose uphill legs look down the valley to the
-// lake, the western sweepers, a high northern ridge and the descent along the east shore.
+constexpr double descent = -0.13;
+// Hairpins are eased: their inner edge, at 24 from the bend's centre instead of 32, is a
+// third steeper than the centre line.
+constexpr double hairpin = -0.08;
+constexpr double rise = 0.06;
+
+// Laid out from the wall behind the start, heading -x: the flat start, a traverse west with
+// two short rises, a ladder of seven hairpins down the mountainside, the run straight down
+// toward the lake with the water ahead, and a bend onto its west shore, where the stage
+// finishes a few units above the water.
 const Piece pieces[] = {
-    straight(460), arc(400, -25), straight(150), arc(400, 25),  straight(400), arc(400, 40),  straight(300),
-    arc(400, -57), straight(250), arc(32, 180),  straight(250), arc(32, -180), straight(250), arc(32, 180),
-    straight(300), arc(300, -73), straight(300), arc(500, 20),  straight(200), arc(500, -20), straight(200),
-    arc(400, 90),  straight(300), arc(600, -15), straight(300), arc(600, 15),  straight(300), arc(400, 90),
-    straight(300), arc(500, 20),  straight(200), arc(500, -20), straight(250),
+    straight(240, 0.0),     straight(220, -0.05),   arc(400, -25, -0.08),   straight(150, -0.11),
+    arc(400, 25, descent),  straight(300, descent), arc(500, -20, descent), straight(300, descent),
+    arc(500, 20, descent),  straight(100, rise),    straight(200, descent), arc(600, -14, descent),
+    straight(100, rise),    arc(600, 14, descent),  straight(340, descent),
+    arc(32, 165, hairpin),  straight(430, descent), arc(32, -150, hairpin), straight(430, descent),
+    arc(32, 150, hairpin),  straight(430, descent), arc(32, -150, hairpin), straight(430, descent),
+    arc(32, 150, hairpin),  straight(430, descent), arc(32, -150, hairpin), straight(430, descent),
+    arc(32, 150, hairpin),  straight(430, descent), arc(400, 10, descent),  straight(1290, descent),
+    straight(60, -0.06),    arc(90, -85, 0.0),      straight(300, 0.0),
 };
 
 constexpr Vec3 origin{4000.0, 0.0, 0.0};
@@ -39,48 +52,50 @@ constexpr double startOffset = 40.0;  // the car stands 40 units in front of the
 constexpr double runOff = 150.0;      // road left after the finish
 constexpr double startHeight = 33.15; // road surface under the car's start position
 constexpr double hairpinDegrees = 120.0; // a bend turning at least this far is a hairpin
-
-// Road height over distance, joined by a smooth curve; flat under the start.
-struct HeightPoint {
-    double distance, height;
-};
-const HeightPoint profile[] = {
-    {0, startHeight}, {240, startHeight}, {900, 15},   {1700, -25}, {2450, -65}, {2750, -60}, {3500, 5},  {3900, 30},
-    {4600, 95},       {5200, 150},        {5800, 175}, {6500, 150}, {7200, 90},  {7900, 45},  {8400, 30}, {9000, 30},
-};
-
-double profileHeight(double d)
-{
-    const std::size_t n = std::size(profile);
-    std::size_t i = 0;
-    while (i + 2 < n && profile[i + 1].distance <= d) ++i;
-    const HeightPoint& a = profile[i];
-    const HeightPoint& b = profile[i + 1];
-    const double t = std::clamp((d - a.distance) / (b.distance - a.distance), 0.0, 1.0);
-    // Hermite with slopes from the neighbours, zero at the ends and on flat stretches.
-    auto slope = [&](std::size_t k) {
-        if (k == 0 || k + 1 >= n) return 0.0;
-        const double left =
-            (profile[k].height - profile[k - 1].height) / (profile[k].distance - profile[k - 1].distance);
-        const double right =
-            (profile[k + 1].height - profile[k].height) / (profile[k + 1].distance - profile[k].distance);
-        return left * right <= 0.0 ? 0.0 : 2.0 / (1.0 / left + 1.0 / right);
-    };
-    const double span = b.distance - a.distance;
-    const double h00 = 2 * t * t * t - 3 * t * t + 1, h10 = t * t * t - 2 * t * t + t;
-    const double h01 = -2 * t * t * t + 3 * t * t, h11 = t * t * t - t * t;
-    return h00 * a.height + h10 * span * slope(i) + h01 * b.height + h11 * span * slope(i + 1);
-}
+// Half the length of the vertical curve that rounds each change of grade; where the curves
+// of neighbouring changes overlap, they add up.
+constexpr double verticalCurve = 40.0;
 
 double pieceLength(const Piece& p)
 {
     return p.radius > 0.0 ? p.radius * std::abs(p.lengthOrDegrees) * std::numbers::pi / 180.0 : p.lengthOrDegrees;
 }
 
+// Where the grade changes: distance along the road and the grade from there on.
+struct GradeChange {
+    double distance, grade;
+};
+
+std::vector<GradeChange> gradeChanges()
+{
+    std::vector<GradeChange> out;
+    double travelled = 0.0;
+    for (const Piece& p : pieces) {
+        if (out.empty() || out.back().grade != p.grade) out.push_back({travelled, p.grade});
+        travelled += pieceLength(p);
+    }
+    return out;
+}
+
+// The road's height: even grades, each change rounded over a parabola so that the grade
+// turns from one to the next along the vertical curve's length.
+double profileHeight(const std::vector<GradeChange>& changes, double d)
+{
+    double height = startHeight;
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        const double before = k == 0 ? 0.0 : changes[k - 1].grade;
+        const double x = std::clamp(d - changes[k].distance, -verticalCurve, verticalCurve);
+        height += (changes[k].grade - before) * ((x + verticalCurve) * (x + verticalCurve) / (4.0 * verticalCurve) +
+                                                  std::max(d - changes[k].distance - verticalCurve, 0.0));
+    }
+    return height;
+}
+
 // Walks the pieces in steps of one sample spacing, keeping the heading smooth.
 std::vector<RoadSample> layOut()
 {
     std::vector<RoadSample> out;
+    const std::vector<GradeChange> changes = gradeChanges();
     Vec3 at = origin;
     double heading = std::numbers::pi; // direction (cos, 0, sin): -x
     double travelled = 0.0;
@@ -89,7 +104,7 @@ std::vector<RoadSample> layOut()
         s.forward = {std::cos(heading), 0.0, std::sin(heading)};
         s.left = cross(Vec3{0.0, 1.0, 0.0}, s.forward);
         s.distance = travelled;
-        s.centre = {at.x, profileHeight(travelled), at.z};
+        s.centre = {at.x, profileHeight(changes, travelled), at.z};
         out.push_back(s);
     };
     emit();

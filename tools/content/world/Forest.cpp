@@ -43,7 +43,8 @@ void plantForests(SceneryGroups& groups, const Terrain& terrain)
             if (random.uniform(0.0, 1.0) > keep) continue;
             if (terrain.index().distanceTo(x, z, 30.0) < 17.0) continue;
             const double h = terrain.height(x, z);
-            if (h < lake::surface + 25.0 || h > 260.0 + 50.0 * forest) continue;
+            // The lake's basin stays open: the water shows across it from the road coming down.
+            if (h < lake::surface + 80.0 || h > 260.0 + 50.0 * forest) continue;
             if (groundNormal(terrain, x, z).y < 0.8) continue;
             addFir(groups, {x, h, z}, random.uniform(0.75, 1.35), random.uniform(-0.3, 0.3));
         }

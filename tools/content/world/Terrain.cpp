@@ -20,11 +20,12 @@ constexpr double formationCore = 18.0; // ground held just below the road this f
 constexpr double blendReach = 110.0;   // and blended into the land by here
 constexpr double formationDepth = 1.0;
 
-// How much a point lies on the long open slope from the lake up to the western hairpins,
-// whose uphill legs look down it to the water: 1 on its axis, 0 off to the sides and beyond.
+// How much a point lies on the open slope down which the road runs to the lake, free of
+// peaks so that the water shows ahead on the way down: 1 on its axis, 0 off to the sides
+// and beyond.
 double openSlope(double x, double z)
 {
-    static const double bearing = std::atan2(290.0 - lake::centreZ, 1650.0 - lake::centreX);
+    static const double bearing = std::atan2(880.0 - lake::centreZ, 1800.0 - lake::centreX);
     const double off = std::abs(std::remainder(std::atan2(z - lake::centreZ, x - lake::centreX) - bearing,
                                                2.0 * std::numbers::pi));
     const double reach = std::hypot(x - lake::centreX, z - lake::centreZ);
@@ -63,7 +64,9 @@ Terrain::Terrain(const Course& course) : course_(course), index_(course)
             double weighted = 0.0, weights = 0.0, nearest = 1e9;
             for (const RoadSample* s : sparse) {
                 const double d2 = (s->centre.x - x) * (s->centre.x - x) + (s->centre.z - z) * (s->centre.z - z);
-                const double w = 1.0 / (d2 + 150.0 * 150.0);
+                // Falling off with the fourth power, the nearest stretches of road set the level:
+                // the land between the legs of the hairpins slopes from one to the next.
+                const double w = 1.0 / ((d2 + 150.0 * 150.0) * (d2 + 150.0 * 150.0));
                 weighted += w * s->centre.y;
                 weights += w;
                 nearest = std::min(nearest, d2);
@@ -93,11 +96,9 @@ double Terrain::lakeBasin(double x, double z, double outside) const
     // A rounded square inside the water rectangle.
     const double r = lake::halfSize * std::pow(std::pow(dx, 4.0) + std::pow(dz, 4.0), 0.25);
     if (r < lake::shore) return lake::surface - 90.0 * (1.0 - (r / lake::shore) * (r / lake::shore));
-    const double open = openSlope(x, z);
-    // Steep cirque walls all round, except the long even slope toward the hairpins.
-    const double rim = 700.0 + 1250.0 * open;
-    const double t = std::clamp((r - lake::shore) / (rim - lake::shore), 0.0, 1.0);
-    const double wall = std::pow(t, 0.7) * (1.0 - open) + t * open;
+    // Steep cirque walls all round, up to the land the road sets.
+    constexpr double rim = 700.0;
+    const double wall = std::pow(std::clamp((r - lake::shore) / (rim - lake::shore), 0.0, 1.0), 0.7);
     const double shoreLine = lake::surface + 3.0 + fractalNoise(x, z, 60.0, 2, 31) * 2.0;
     return shoreLine + (outside - shoreLine) * wall;
 }

@@ -15,9 +15,9 @@ inline constexpr double shore = 330.0; // the shore line lies inside the water r
 } // namespace lake
 
 // The ground's height everywhere: mountains that rise away from the road, the lake
-// basin with a long open slope toward the western hairpins, a valley opening west toward
-// the setting sun, and the ground next to the road brought down to just below it so that
-// the road sits on a formation.
+// basin in its cirque with an open slope down which the road comes, a valley opening
+// west toward the setting sun, and the ground next to the road brought down to just
+// below it so that the road sits on a formation.
 class Terrain {
 public:
     static constexpr double minX = -1250.0, minZ = -3160.0, size = 8400.0;
