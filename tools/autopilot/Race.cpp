@@ -173,4 +173,6 @@ void restartRace()
     DrivingKeys reset;
     reset.reset = true;
     keys.hold(reset);
+    // The car stands on the start before the next race's driver first looks at it.
+    drawOneFrame();
 }

@@ -19,5 +19,6 @@ struct RaceOutcome {
 // clock stays frozen.
 RaceOutcome driveRace(long frameLimit);
 
-// Clears the race as a new program run would find it and puts the car back on the start with R.
+// Clears the race as a new program run would find it and puts the car back on the start with R,
+// drawing one frame.
 void restartRace();
