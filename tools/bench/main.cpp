@@ -118,9 +118,15 @@ int main(int argc, char** argv)
     }
     const ScratchData data(argv[1]);
     std::filesystem::current_path(data.runFolder());
+    const std::filesystem::path cache = data.bin() / "gfx" / "models" / "world.rdx";
+    if (!std::filesystem::exists(cache)) {
+        // Freshly made data has no cache yet: the game's first start writes it.
+        if (startToFirstFrame() < 0.0) return 1;
+        destroyWindow();
+    }
     const double fromCache = startToFirstFrame();
     destroyWindow();
-    std::filesystem::remove(data.bin() / "gfx" / "models" / "world.rdx");
+    std::filesystem::remove(cache);
     const double fromImport = startToFirstFrame();
     if (fromCache < 0.0 || fromImport < 0.0) return 1;
     std::printf("start-up to the first frame: %.2f s from the cache, %.2f s from the scene import (%.1f x)\n",
