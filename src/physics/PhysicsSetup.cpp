@@ -8,7 +8,13 @@ std::unique_ptr<PhysicsWorld> createPhysicsWorld(const Model& world, const std::
                 std::to_string(trackMeshNumber);
         return nullptr;
     }
-    return std::make_unique<PhysicsWorld>(world.meshes[trackMeshNumber], Vector4(3960.0f, 34.5f, 0.0f));
+    auto physics = std::make_unique<PhysicsWorld>(world.meshes[trackMeshNumber], Vector4(3960.0f, 34.5f, 0.0f));
+    if (!physics->trackActor) {
+        // Without the track's collision the car would fall through the world.
+        error = modelFile + ": the track (mesh " + std::to_string(trackMeshNumber) + ") holds no triangles to drive on";
+        return nullptr;
+    }
+    return physics;
 }
 
 void cookCourseMeshes(PhysicsWorld& physics, const Model& world)

@@ -146,11 +146,15 @@ TEST(PhysicsWorld, PlainShapesSlideWithFriction09AndDoNotBounce)
     EXPECT_NEAR(box->linearVelocity().x, 0.0f, 1e-3f);
 }
 
-TEST(PhysicsSetup, AWorldWithoutTheTrackMeshStopsWithOneLine)
+TEST(PhysicsSetup, AWorldWithoutADrivableTrackStopsWithOneLine)
 {
     Model world;
     world.allocate(12);
     std::string error;
     EXPECT_EQ(createPhysicsWorld(world, "../bin/gfx/models/world.rdx", error), nullptr);
     EXPECT_EQ(error, "../bin/gfx/models/world.rdx: the world model has 12 meshes; the track is mesh 1707");
+
+    world.allocate(1709);  // every mesh empty: the track has nothing to cook
+    EXPECT_EQ(createPhysicsWorld(world, "../bin/gfx/models/world.rdx", error), nullptr);
+    EXPECT_EQ(error, "../bin/gfx/models/world.rdx: the track (mesh 1707) holds no triangles to drive on");
 }
