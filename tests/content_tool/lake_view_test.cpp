@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 #include "GeneratedWorld.h"
+#include "app/Camera.h"
+#include "physics/CarCamera.h"
 
 namespace {
 
@@ -126,9 +128,10 @@ private:
     int count_ = 0;
 };
 
-// The chase camera over a car standing level on the road, placed as the game places it:
-// 8 behind the car's body and 3.8 above it, looking at a point 1 ahead and 3.3 up, with the
-// game's 45-degree 4:3 perspective reaching 5000 far.
+Point toPoint(const Vector4& v) { return {v.x, v.y, v.z}; }
+
+// The chase camera over a car standing level on the road, placed by the game's own camera
+// code, with the game's 45-degree 4:3 perspective reaching 5000 far.
 struct ChaseView {
     Point car, ahead, eye, forward, side, up;
 
@@ -136,8 +139,16 @@ struct ChaseView {
     {
         car = {at.x, at.y + 1.35, at.z}; // the body rests 1.35 over the road
         ahead = unit({next.x - at.x, 0.0, next.z - at.z});
-        eye = plus(minus(car, scaled(ahead, 8.0)), {0.0, 3.8, 0.0});
-        forward = unit(minus(plus(plus(car, ahead), {0.0, 3.3, 0.0}), eye));
+        // The car's frame: columns left, up, forward.
+        const Point axes[3] = {{ahead[2], 0.0, -ahead[0]}, {0.0, 1.0, 0.0}, ahead};
+        physics::Pose pose;
+        pose.position = {static_cast<float>(car[0]), static_cast<float>(car[1]), static_cast<float>(car[2])};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) pose.rotation.m[r][c] = static_cast<float>(axes[c][r]);
+        Camera camera;
+        placeCarCamera(camera, pose, false);
+        eye = toPoint(camera.eye);
+        forward = unit(minus(toPoint(camera.center), eye));
         side = unit(cross(forward, {0.0, 1.0, 0.0}));
         up = cross(side, forward);
     }
