@@ -24,8 +24,12 @@ TEST(FuzzCorpus, EveryKeptInputReadsWithoutFault)
                                                   {"bmp", fuzz::bmpFile}};
     const std::filesystem::path corpus = std::filesystem::path(TEST_SOURCE_DIR) / "fuzz_corpus";
     for (const auto& [reader, entry] : readers) {
-        if (!std::filesystem::exists(corpus / reader)) continue;
+        SCOPED_TRACE(reader);
+        // A lost or emptied corpus folder must fail here, not pass with nothing read.
+        ASSERT_TRUE(std::filesystem::is_directory(corpus / reader)) << "no corpus folder for this reader";
+        int inputs = 0;
         for (const auto& file : std::filesystem::directory_iterator(corpus / reader)) {
+            ++inputs;
             SCOPED_TRACE(file.path().string());
             std::ifstream in(file.path(), std::ios::binary);
             const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -33,6 +37,7 @@ TEST(FuzzCorpus, EveryKeptInputReadsWithoutFault)
             entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
             testing::internal::GetCapturedStderr();
         }
+        EXPECT_GT(inputs, 0) << "no kept input for this reader";
     }
     std::filesystem::remove_all(fuzz::scratchFile("input").parent_path());
 }
