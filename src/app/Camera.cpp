@@ -1,5 +1,6 @@
 #include "app/Camera.h"
 #include <cmath>
+#include "physics/CarCamera.h"
 #include "platform/cursor.h"
 
 namespace {
@@ -58,4 +59,12 @@ void Camera::mouseLook()
     platform::moveCursor(screenCenterX, screenCenterY);
     yaw -= static_cast<float>(dx) / 1000.0f;
     pitch += static_cast<float>(dy) / 1000.0f;
+}
+
+void placeCarCamera(Camera& camera, const physics::Pose& chassis, bool egoCamera)
+{
+    const CarView view = carView(chassis, egoCamera);
+    camera.eye = view.eye;
+    camera.center = view.center;
+    camera.up = view.up;
 }

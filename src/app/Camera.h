@@ -1,5 +1,6 @@
 #pragma once
 #include "math/Vector4.h"
+#include "platform/physics/Pose.h"
 
 // An eye looking at a point. yaw is the heading (the horizontal look direction is
 // (cos yaw, 0, sin yaw)); pitch is the height of the look-at point one unit ahead.
@@ -21,3 +22,6 @@ public:
     float yaw = 0.0f;
     float pitch = 0.0f;
 };
+
+// Puts the car camera where the car's chase or driver's-seat view is; only eye, center and up change.
+void placeCarCamera(Camera& camera, const physics::Pose& chassis, bool egoCamera);

@@ -1,12 +1,14 @@
 #include "app/FrameLoop.h"
 #include <cstdio>
 #include <optional>
+#include <string>
 #include "app/FramePacer.h"
 #include "app/Game.h"
 #include "content/CarModel.h"
 #include "app/RenderScene.h"
 #include "app/Window.h"
 #include "app/WindowProc.h"
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
 
@@ -25,7 +27,7 @@ void presentFrame()
 // The scene, through the motion blur when the car is fast and wireframe is off.
 void drawScene()
 {
-    const std::optional<float> blur = motionBlurAlpha(game->carModel->speed, game->wireframe);
+    const std::optional<float> blur = motionBlurAlpha(game->sim->speed(), game->wireframe);
     if (!blur) {
         renderScene();
         return;
@@ -35,13 +37,36 @@ void drawScene()
     game->motionBlur.drawTexture();
 }
 
+// The finishing time goes into the highscore table; a failed save is told to the player.
+void storeRaceTime(Game& g)
+{
+    const std::string error = g.highscores.insert(g.sim->race().timeMs);
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        g.statusMessage.show(error.c_str());
+    }
+}
+
+// Runs the steps the wall time since the last frame calls for, then puts the car camera on
+// the car as the last step left it.
+void advanceSimulation(Game& g)
+{
+    const int steps = g.stepClock.stepsFor(platform::counterNow(), platform::counterFrequency());
+    if (g.sim->runFrame(steps, g.stepInput)) {
+        storeRaceTime(g);
+    }
+    placeCarCamera(g.carCamera, g.sim->physics().chassis->pose(), g.egoCamera);
+}
+
 void drawFrame()
 {
     game->handleKeys();
     game->handleMouse();
     if (game->helpVisible) {
+        game->holdSimulation();
         game->helpScreen.draw(*game->smallFont);
     } else {
+        advanceSimulation(*game);
         drawScene();
     }
     presentFrame();

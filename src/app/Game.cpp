@@ -2,4 +2,10 @@
 
 Game::Game() = default;
 
+void Game::holdSimulation()
+{
+    stepClock.hold();
+    stepInput.keys.reset = false;
+}
+
 Game* game = new Game;

@@ -4,8 +4,10 @@
 #include "app/HelpScreen.h"
 #include "app/MotionBlur.h"
 #include "app/StatusMessage.h"
-#include "race/CheckpointList.h"
+#include "content/EffectTextures.h"
 #include "race/HighscoreTable.h"
+#include "sim/Simulation.h"
+#include "sim/StepClock.h"
 #include "sound/Sound.h"
 #include "render/DisplayLists.h"
 #include "render/Fog.h"
@@ -13,13 +15,13 @@
 #include "render/Light.h"
 #include "render/Particles.h"
 #include "render/Skybox.h"
+#include "render/Water.h"
 
 class Font;
 class Timer;
 struct Model;
 struct CarModel;
 struct TextureTable;
-class PhysicsWorld;
 
 // The one application object: window, options, content, cameras, race and effect state.
 // It is created before the game starts and lives until the process ends.
@@ -27,12 +29,13 @@ class Game {
 public:
     Game();
 
-    // Per-frame input, polled before each drawn frame.
+    // Per-frame input, polled before each drawn frame: the driving keys go to `stepInput`,
+    // the free camera moves.
     void handleKeys();
     void handleMouse();
     // Refreshes fps from the frame timer and prints the debug lines when they are on.
     void drawHud();
-    // Measures the speed value from the car camera's motion and draws the speedometer.
+    // The speedometer for the simulation's speed value.
     void drawSpeedometer();
 
     // Per-mesh world resources, made once at start-up.
@@ -49,27 +52,21 @@ public:
     void drawParticles();
     // Draws the lens flare, then refreshes the view-frustum planes.
     void updateEffects();
+    // Stops the race until the next stepped frame (pause, help page, minimised window): the
+    // wall time meanwhile never becomes steps, and a tap of R made meanwhile does not act later.
+    void holdSimulation();
 
     // The window and its rendering context (opaque handles of the display layer).
     void* glContext = nullptr;
     void* window = nullptr;
 
-    GLuint menuTexture = 0;
-    int tachoTexture = 0;
-    int needleTexture = 0;
-    GLuint bigGlowTexture = 0;
-    GLuint haloTexture = 0;
-    GLuint hardGlowTexture = 0;
-    GLuint streaksTexture = 0;
-    GLuint bubbleTexture = 0;
-    GLuint waterTexture = 0;
+    EffectTextures effects;
 
     DisplayLists displayLists;
     const char* glErrorText = nullptr;
     Font* smallFont = nullptr;
     Font* largeFont = nullptr;
     Timer* frameTimer = nullptr;
-    Timer* raceTimer = nullptr;
     LensFlare lensFlare;
     Camera carCamera;
     Camera freeCamera;
@@ -82,8 +79,12 @@ public:
     MotionBlur motionBlur;
     Light light;
     StatusMessage statusMessage;
-    PhysicsWorld* physics = nullptr;
-    CheckpointList checkpoints;
+    // The race's moving state, advanced only by its fixed steps.
+    Simulation* sim = nullptr;
+    // The driving keys sampled for this frame's steps; a tapped R stays until a step takes it.
+    StepInput stepInput;
+    // How many steps this frame runs.
+    StepClock stepClock;
     HighscoreTable highscores;
     Fog fog;
     Model* startFlagModel = nullptr;
@@ -107,13 +108,9 @@ public:
     int renderPath = 0;
     int textureQuality = 0;
     int mipmapMode = 0;
-    Particle particles[particleCount];
-    float particleColors[particleColorCount][3] = {};
-    // The car camera's eye at the last speedometer frame.
-    float previousEye[3] = {};
-    // The eye moved without the car driving it there (the first frame, a reset, a view switch):
-    // the next speedometer frame measures from the new place instead of reading the jump as speed.
-    bool eyeJumped = true;
+    // The bubbles over the screen when particles are on, and the lake's wave.
+    ParticleSystem bubbles;
+    WaterSurface water;
     // World meshes the last world draw sent to OpenGL.
     int worldMeshesDrawn = 0;
 

@@ -18,6 +18,8 @@ const struct {
     {"Music on/off:  'm'", -0.06f},
     {"Music pause:   'b'", -0.09f},
     {"Music Volume:  '+' / '-'", -0.12f},
+    {"Back on road:  'r'", -0.15f},
+    {"New race:      'return'", -0.18f},
 };
 
 }  // namespace

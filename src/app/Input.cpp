@@ -1,9 +1,5 @@
-#include "app/DrivingKeys.h"
 #include "app/Game.h"
-#include "content/CarModel.h"
-#include "physics/DrivingControl.h"
 #include "platform/keys.h"
-#include "race/RaceState.h"
 
 using platform::Key;
 using platform::keyState;
@@ -11,21 +7,17 @@ using platform::keyState;
 void Game::handleKeys()
 {
     // Each key is queried exactly once a frame: the query consumes a latched tap.
-    DrivingKeys keys;
+    DrivingKeys& keys = stepInput.keys;
     keys.forward = keyState(Key::W);
     keys.backward = keyState(Key::S);
     keys.brake = keyState(Key::Space);
     keys.left = keyState(Key::A);
     keys.right = keyState(Key::D);
-    keys.reset = keyState(Key::R);
+    keys.reset = keyState(Key::R) || keys.reset;
     const bool down = keyState(Key::Down);
     const bool up = keyState(Key::Up);
-    applyDrivingKeys(keys, DriveConditions{carModel->speed, fps, freeCameraOn}, *physics, checkpoints);
-    if (keys.reset) {
-        // The car stands still where it was put back.
-        carModel->speed = 0.0f;
-        eyeJumped = true;
-    }
+    stepInput.freeCameraOn = freeCameraOn;
+    stepInput.egoCamera = egoCamera;
 
     if (!freeCameraOn) {
         return;
@@ -45,5 +37,4 @@ void Game::handleMouse()
         freeCamera.mouseLook();
         freeCamera.moveForward(1000000000.0f); // a step of 1e-8: only recomputes center
     }
-    applySteering(*physics, raceFinished);
 }

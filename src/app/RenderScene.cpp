@@ -1,13 +1,12 @@
 #include "app/RenderScene.h"
 #include <GL/gl.h>
 #include <GL/glu.h>
-#include <cstdio>
-#include <string>
 #include "app/Game.h"
-#include "physics/VehicleUpdate.h"
-#include "race/RaceClock.h"
+#include "render/CarDrawing.h"
+#include "render/ClockDraw.h"
 #include "content/Model.h"
 #include "render/BoxOutline.h"
+#include "render/CheckpointBoxes.h"
 #include "render/Light.h"
 
 namespace {
@@ -32,16 +31,27 @@ void drawWorld(Game& g)
         break;
     }
 }
-// The clock and, after the finish, the results; a failed highscore save is told to the player.
-void showRaceClock(Game& g)
-{
-    const std::string saveError = drawRaceClock(g.checkpoints, g.highscores, g.raceTimer, *g.largeFont);
-    if (!saveError.empty()) {
-        std::fprintf(stderr, "%s\n", saveError.c_str());
-        g.statusMessage.show(saveError.c_str());
-    }
-}
 } // namespace
+
+void drawVehicle(const Game& g)
+{
+    if (g.transparency) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    const bool invisible = g.egoCamera && !g.freeCameraOn;
+    glColor4f(1.0f, 1.0f, 1.0f, invisible ? 0.0f : 1.0f);
+    const PhysicsWorld& physics = g.sim->physics();
+    CarPoses poses;
+    const auto wheels = physics.wheels();
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        poses.wheels[i] = wheels[i]->pose();
+    }
+    poses.chassis = physics.chassis->pose();
+    const DriveState& drive = g.sim->drive();
+    drawCar(*g.textureTable, *g.carModel, poses, drive.wheelSpin, drive.steerAngle);
+    glDisable(GL_BLEND);
+}
 
 void renderScene()
 {
@@ -63,10 +73,9 @@ void renderScene()
     g.drawFlags();
     g.drawWater();
     g.updateEffects();
-    updateVehicle();
-    g.checkpoints.test(g.carCamera.eye);
+    drawVehicle(g);
     if (g.showBoxes) {
-        g.checkpoints.drawBoxes();
+        drawCheckpointBoxes(g.sim->course());
         drawMeshBounds(*g.worldModel);
     }
     g.drawSpeedometer();
@@ -75,6 +84,6 @@ void renderScene()
     if (g.particlesOn && !g.freeCameraOn && !g.egoCamera) {
         g.drawParticles();
     }
-    showRaceClock(g);
+    drawClock(*g.largeFont, g.sim->race(), g.highscores);
     g.glErrorText = reinterpret_cast<const char*>(gluErrorString(glGetError()));
 }

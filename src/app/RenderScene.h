@@ -1,4 +1,9 @@
 #pragma once
 
-// Draws one frame of the race (view, world, effects, car, race logic, overlays); no swap.
+// Draws one frame of the race as the last step left it (view, world, effects, car, overlays); no swap.
 void renderScene();
+
+class Game;
+// The car at the poses of the last step, blended when transparency is on and fully
+// transparent in the driver's-seat view.
+void drawVehicle(const Game& g);

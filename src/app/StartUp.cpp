@@ -1,6 +1,5 @@
 #include "app/StartUp.h"
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include "app/Game.h"
@@ -11,17 +10,12 @@
 #include "content/SceneImport.h"
 #include "content/TextureTable.h"
 #include "physics/PhysicsSetup.h"
-#include "platform/display.h"
 #include "render/Font.h"
+#include "render/GlExtensions.h"
 #include "render/Particles.h"
 #include <IL/il.h>
 #include <IL/ilu.h>
 #include <IL/ilut.h>
-
-PFNGLGENBUFFERSARBPROC glGenBuffersARBEntry = nullptr;
-PFNGLBINDBUFFERARBPROC glBindBufferARBEntry = nullptr;
-PFNGLBUFFERDATAARBPROC glBufferDataARBEntry = nullptr;
-PFNGLDELETEBUFFERSARBPROC glDeleteBuffersARBEntry = nullptr;
 
 namespace {
 
@@ -76,15 +70,6 @@ void tellPlayer(const std::string& notice)
     }
 }
 
-void lookUpBufferEntries()
-{
-    glGenBuffersARBEntry = reinterpret_cast<PFNGLGENBUFFERSARBPROC>(platform::procedureAddress("glGenBuffersARB"));
-    glBindBufferARBEntry = reinterpret_cast<PFNGLBINDBUFFERARBPROC>(platform::procedureAddress("glBindBufferARB"));
-    glBufferDataARBEntry = reinterpret_cast<PFNGLBUFFERDATAARBPROC>(platform::procedureAddress("glBufferDataARB"));
-    glDeleteBuffersARBEntry =
-        reinterpret_cast<PFNGLDELETEBUFFERSARBPROC>(platform::procedureAddress("glDeleteBuffersARB"));
-}
-
 void setFixedState()
 {
     glShadeModel(GL_SMOOTH);
@@ -128,7 +113,7 @@ bool loadContent(Game& g)
     startImageLibrary();
     createEmptyRecords(g);
     g.motionBlur.init();
-    loadEffectTextures(g);
+    loadEffectTextures(g.effects, *g.textureTable);
     if (!loadModels(g)) {
         return false;
     }
@@ -150,12 +135,13 @@ bool loadRace(Game& g, std::string& highscoreNotice)
     if (!physics) {
         return fail(error);
     }
-    g.physics = physics.release();
-    if (!g.checkpoints.load(error)) {
+    CheckpointList course;
+    if (!course.load(error)) {
         return fail(error);
     }
     highscoreNotice = g.highscores.load();
-    cookCourseMeshes(*g.physics, *g.worldModel);
+    cookCourseMeshes(*physics, *g.worldModel);
+    g.sim = new Simulation(std::move(physics), std::move(course));
     return true;
 }
 
@@ -175,7 +161,7 @@ bool initScene()
     if (!loadRace(g, highscoreNotice)) {
         return false;
     }
-    g.lensFlare.setTextures(g.bigGlowTexture, g.haloTexture, g.hardGlowTexture, g.streaksTexture);
+    g.lensFlare.setTextures(g.effects.bigGlow, g.effects.halo, g.effects.hardGlow, g.effects.streaks);
     g.buildWorldLists();
     g.carCamera.reset();
     g.freeCamera.reset();
@@ -189,26 +175,8 @@ bool initScene()
     g.skybox.load();
     g.fps = 1000.0f / g.frameTimer->readMs();
     setOptionStartValues(g);
-    g.helpScreen.init(g.menuTexture);
-    setUpParticles(g);
-    g.physics->startStep(1.0f / 60.0f);
+    g.helpScreen.init(g.effects.menu);
+    setUpParticles(g.bubbles);
+    placeCarCamera(g.carCamera, g.sim->physics().chassis->pose(), g.egoCamera);
     return true;
 }
-
-bool hasExtension(const char* name, const char* extensions)
-{
-    if (name == nullptr || *name == '\0' || std::strchr(name, ' ') != nullptr || extensions == nullptr) {
-        return false;
-    }
-    const std::size_t length = std::strlen(name);
-    for (const char* at = std::strstr(extensions, name); at != nullptr; at = std::strstr(at + length, name)) {
-        const bool startsWord = at == extensions || at[-1] == ' ';
-        const bool endsWord = at[length] == ' ' || at[length] == '\0';
-        if (startsWord && endsWord) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool hasExtension(const char* name) { return hasExtension(name, platform::extensionString()); }

@@ -71,11 +71,22 @@ void toggleMusic()
     }
 }
 
+// Return: the car back on the start and the clock cleared; the highscores stay.
+void startNewRace()
+{
+    game->sim->newRace();
+    game->stepInput.keys.reset = false;
+    game->statusMessage.show("New race");
+}
+
 void keyCommand(Key key)
 {
     Game& g = *game;
     switch (key) {
-    case Key::P: toggle(g.paused, "Pause", "Play!"); break;
+    case Key::P:
+        toggle(g.paused, "Pause", "Play!");
+        g.holdSimulation();
+        break;
     case Key::M: toggleMusic(); break;
     case Key::Plus: g.sound.volumeUp(); break;
     case Key::Minus: g.sound.volumeDown(); break;
@@ -92,10 +103,8 @@ void keyCommand(Key key)
     case Key::F9: toggle(g.transparency, "Transparency on", "Transparency off"); break;
     case Key::N: toggle(g.fogOn, "Fog on", "Fog off"); break;
     case Key::C: toggleFreeCamera(); break;
-    case Key::X:
-        toggle(g.egoCamera, "Camera on EGO", "Camera following!");
-        g.eyeJumped = true;
-        break;
+    case Key::X: toggle(g.egoCamera, "Camera on EGO", "Camera following!"); break;
+    case Key::Return: startNewRace(); break;
     case Key::Y: toggle(g.particlesOn, "Particles On", "Particles Off"); break;
     case Key::Escape: platform::postQuit(0); break;
     default: break;
@@ -107,7 +116,10 @@ void keyCommand(Key key)
 int windowProc(const platform::WindowMessage& message)
 {
     switch (message.type) {
-    case platform::MessageType::Activate: game->active = !message.minimised; break;
+    case platform::MessageType::Activate:
+        game->active = !message.minimised;
+        game->holdSimulation();
+        break;
     case platform::MessageType::Close: platform::postQuit(0); break;
     case platform::MessageType::KeyDown: keyCommand(message.key); break;
     case platform::MessageType::Size: resizeView(message.width, message.height); break;

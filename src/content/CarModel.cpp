@@ -7,6 +7,5 @@ void CarModel::init(const Vector4& start, int32_t slots)
     position.z = start.z;
     meshes.assign(static_cast<std::size_t>(slots), Mesh{});
     meshCount = slots;
-    speed = 0.0f;
     transform = Matrix4::identity();
 }

@@ -6,15 +6,13 @@
 #include "math/Matrix4.h"
 #include "math/Vector4.h"
 
-// The car: its meshes (slots 1 to 4 are the wheels), their bounds and the current speed
-// value that the speedometer writes every frame.
+// The car: its meshes (slots 1 to 4 are the wheels) and their bounds.
 struct CarModel {
     Vector4 position;
     std::vector<Mesh> meshes;
     BoundingBox bounds;
     Matrix4 transform = Matrix4::identity();
     int32_t meshCount = 0;  // number of slots in meshes
-    float speed = 0.0f;
 
     // Takes x, y, z of `start` (w keeps its value) and creates `slots` empty meshes.
     void init(const Vector4& start, int32_t slots);

@@ -1,7 +1,6 @@
 #include "content/EffectTextures.h"
 #include <GL/gl.h>
 #include <cstdio>
-#include "app/Game.h"
 #include "content/DataPaths.h"
 #include "content/Mipmaps.h"
 #include "content/Picture.h"
@@ -11,19 +10,19 @@ namespace {
 
 struct EffectPicture {
     const char* path;
-    GLuint Game::*texture;
+    GLuint EffectTextures::*texture;
     bool mipmapped;  // sampled through its mipmaps
     bool repeated;   // wraps in s and t
 };
 
 const EffectPicture effectPictures[] = {
-    {"../bin/gfx/menu.bmp", &Game::menuTexture, true, false},
-    {"../bin/gfx/BigGlow3.bmp", &Game::bigGlowTexture, true, false},
-    {"../bin/gfx/Halo3.bmp", &Game::haloTexture, true, false},
-    {"../bin/gfx/HardGlow2.bmp", &Game::hardGlowTexture, true, false},
-    {"../bin/gfx/Streaks4.bmp", &Game::streaksTexture, true, false},
-    {"../bin/gfx/blase.bmp", &Game::bubbleTexture, false, false},
-    {"../bin/gfx/water.bmp", &Game::waterTexture, false, true},
+    {"../bin/gfx/menu.bmp", &EffectTextures::menu, true, false},
+    {"../bin/gfx/BigGlow3.bmp", &EffectTextures::bigGlow, true, false},
+    {"../bin/gfx/Halo3.bmp", &EffectTextures::halo, true, false},
+    {"../bin/gfx/HardGlow2.bmp", &EffectTextures::hardGlow, true, false},
+    {"../bin/gfx/Streaks4.bmp", &EffectTextures::streaks, true, false},
+    {"../bin/gfx/blase.bmp", &EffectTextures::bubble, false, false},
+    {"../bin/gfx/water.bmp", &EffectTextures::water, false, true},
 };
 
 GLuint makeEffectTexture(const BmpImage& image, const EffectPicture& effect)
@@ -64,13 +63,13 @@ std::optional<BmpImage> loadBmpImage(const std::string& path)
     return image;
 }
 
-void loadEffectTextures(Game& game)
+void loadEffectTextures(EffectTextures& effects, TextureTable& table)
 {
     for (const EffectPicture& effect : effectPictures) {
         if (std::optional<BmpImage> image = loadBmpImage(effect.path)) {
-            game.*effect.texture = makeEffectTexture(*image, effect);
+            effects.*effect.texture = makeEffectTexture(*image, effect);
         }
     }
-    game.tachoTexture = addSpeedometerPicture(*game.textureTable, dataPaths::dialImage);
-    game.needleTexture = addSpeedometerPicture(*game.textureTable, dataPaths::needleImage);
+    effects.tacho = addSpeedometerPicture(table, dataPaths::dialImage);
+    effects.needle = addSpeedometerPicture(table, dataPaths::needleImage);
 }

@@ -36,6 +36,29 @@ struct BoundingBox {
         center.z = min.z + ez / 2.0f;
     }
 
+    // Where the segment from `from` to `to` first touches the box, as a fraction of its length:
+    // 0 when `from` is already inside, 1 when the segment misses the box.
+    float entryFraction(const Vector4& from, const Vector4& to) const
+    {
+        const float start[3] = {from.x, from.y, from.z};
+        const float end[3] = {to.x, to.y, to.z};
+        const float low[3] = {min.x, min.y, min.z};
+        const float high[3] = {max.x, max.y, max.z};
+        float enter = 0.0f, leave = 1.0f;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float d = end[axis] - start[axis];
+            if (d == 0.0f) {
+                if (start[axis] < low[axis] || start[axis] > high[axis]) return 1.0f;
+                continue;
+            }
+            const float t0 = (low[axis] - start[axis]) / d;
+            const float t1 = (high[axis] - start[axis]) / d;
+            enter = std::max(enter, std::min(t0, t1));
+            leave = std::min(leave, std::max(t0, t1));
+        }
+        return enter <= leave ? enter : 1.0f;
+    }
+
     // Faces belong to the box; a coordinate that is not a number fails no test.
     bool contains(const Vector4& p) const
     {

@@ -19,18 +19,15 @@ Vector4 firstInverseRow(const physics::Mat3& r)
 
 }  // namespace
 
-void placeCarCamera(Camera& camera, const physics::Pose& chassis, bool egoCamera)
+CarView carView(const physics::Pose& chassis, bool egoCamera)
 {
     const Vector4 a = firstInverseRow(chassis.rotation);
     const physics::Vec3& t = chassis.position;
     if (egoCamera) {
         const auto& r = chassis.rotation.m;
-        camera.eye = Vector4(t.x, t.y, t.z);
-        camera.center = Vector4(t.x - a.z, t.y + a.y, t.z + a.x);
-        camera.up = Vector4(-r[1][2], r[1][1], r[1][0]);
-    } else {
-        camera.eye = Vector4(t.x + 8.0f * a.z, t.y + 3.8f, t.z - 8.0f * a.x);
-        camera.center = Vector4(t.x - a.z, t.y + a.y + 3.3f, t.z + a.x);
-        camera.up = Vector4(0.0f, 1.0f, 0.0f);
+        return CarView{Vector4(t.x, t.y, t.z), Vector4(t.x - a.z, t.y + a.y, t.z + a.x),
+                       Vector4(-r[1][2], r[1][1], r[1][0])};
     }
+    return CarView{Vector4(t.x + 8.0f * a.z, t.y + 3.8f, t.z - 8.0f * a.x),
+                   Vector4(t.x - a.z, t.y + a.y + 3.3f, t.z + a.x), Vector4(0.0f, 1.0f, 0.0f)};
 }

@@ -1,20 +1,18 @@
 #include "physics/DrivingControl.h"
 #include <algorithm>
 #include <numbers>
-#include "physics/DriveValues.h"
-#include "physics/ResetCar.h"
 
 namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 
-void applyTorques(PhysicsWorld& physics)
+void applyTorques(const DriveState& drive, PhysicsWorld& physics)
 {
     for (physics::Wheel* wheel : physics.wheels()) {
-        wheel->setMotorTorque(motorTorque);
+        wheel->setMotorTorque(drive.motorTorque);
     }
     for (physics::Wheel* wheel : physics.wheels()) {
-        wheel->setBrakeTorque(brakeTorque);
+        wheel->setBrakeTorque(drive.brakeTorque);
     }
 }
 
@@ -33,49 +31,51 @@ float meanAxleSpeed(const PhysicsWorld& physics)
     return sum / 4.0f;
 }
 
-void accelerate(PhysicsWorld& physics)
+void accelerate(DriveState& drive, PhysicsWorld& physics)
 {
-    if (motorTorque < 0.0f) {
-        motorTorque = 0.0f;
+    if (drive.motorTorque < 0.0f) {
+        drive.motorTorque = 0.0f;
     }
     if (allAxleSpeeds(physics, [](float s) { return s < 150.0f; })) {
-        motorTorque += 200.0f;
+        drive.motorTorque += 200.0f;
     } else {
-        motorTorque /= 2.0f;
+        drive.motorTorque /= 2.0f;
     }
-    brakeTorque = meanAxleSpeed(physics) < 0.0f ? 25000.0f : 0.0f;
-    applyTorques(physics);
+    drive.brakeTorque = meanAxleSpeed(physics) < 0.0f ? 25000.0f : 0.0f;
+    applyTorques(drive, physics);
 }
 
-void reverse(PhysicsWorld& physics)
+void reverse(DriveState& drive, PhysicsWorld& physics)
 {
-    if (motorTorque > 0.0f) {
-        motorTorque = 0.0f;
+    if (drive.motorTorque > 0.0f) {
+        drive.motorTorque = 0.0f;
     }
     if (allAxleSpeeds(physics, [](float s) { return s > -80.0f; })) {
-        motorTorque -= 100.0f;
+        drive.motorTorque -= 100.0f;
     } else {
-        motorTorque /= 2.0f;
+        drive.motorTorque /= 2.0f;
     }
-    brakeTorque = meanAxleSpeed(physics) > 0.0f ? 25000.0f : 0.0f;
-    applyTorques(physics);
+    drive.brakeTorque = meanAxleSpeed(physics) > 0.0f ? 25000.0f : 0.0f;
+    applyTorques(drive, physics);
 }
 
-// Steering: A turns left faster than D turns right; a released key returns at 2 pi / 20 a second.
-void steer(const DrivingKeys& keys, const DriveConditions& when)
+// Steering per 1/60 s step: A turns left by pi/1200, faster than D turns right (pi/3000); a
+// released key returns by pi/600, so a full lock of pi/6 straightens in a third of a second.
+void steer(const DrivingKeys& keys, const DriveConditions& when, float& steerAngle)
 {
+    constexpr float left = pi / 1200.0f, right = pi / 3000.0f, back = pi / 600.0f;
     const float limit = steeringLimit(when.speed);
     if (!when.freeCameraOn && keys.left) {
-        steerAngle = std::min(steerAngle + pi / (20.0f * when.fps), limit);
+        steerAngle = std::min(steerAngle + left, limit);
     }
     if (!keys.left && steerAngle > 0.0f) {
-        steerAngle = std::max(steerAngle - 2.0f * pi / (20.0f * when.fps), 0.0f);
+        steerAngle = std::max(steerAngle - back, 0.0f);
     }
     if (!when.freeCameraOn && keys.right) {
-        steerAngle = std::max(steerAngle - pi / (50.0f * when.fps), -limit);
+        steerAngle = std::max(steerAngle - right, -limit);
     }
     if (!keys.right && steerAngle < 0.0f) {
-        steerAngle = std::min(steerAngle + 2.0f * pi / (20.0f * when.fps), 0.0f);
+        steerAngle = std::min(steerAngle + back, 0.0f);
     }
 }
 
@@ -86,31 +86,27 @@ float steeringLimit(float speed)
     return pi / 6.0f - speed * 0.02094395102393184f;
 }
 
-void applyDrivingKeys(const DrivingKeys& keys, const DriveConditions& when, PhysicsWorld& physics,
-                      const CheckpointList& checkpoints)
+void applyDrivingKeys(const DrivingKeys& keys, const DriveConditions& when, DriveState& drive,
+                      PhysicsWorld& physics)
 {
     if (!when.freeCameraOn && keys.forward) {
-        accelerate(physics);
+        accelerate(drive, physics);
     }
     if (!when.freeCameraOn && keys.backward) {
-        reverse(physics);
+        reverse(drive, physics);
     }
     if (keys.brake) {
-        motorTorque = 0.0f;
-        brakeTorque = 150000.0f;
-        applyTorques(physics);
+        drive.motorTorque = 0.0f;
+        drive.brakeTorque = 150000.0f;
+        applyTorques(drive, physics);
     }
-    steer(keys, when);
-    if (keys.reset) {
-        resetCar(physics, checkpoints.positionAt(checkpoints.lastPassed),
-                 checkpoints.orientationAt(checkpoints.lastPassed));
-    }
+    steer(keys, when, drive.steerAngle);
 }
 
-void applySteering(PhysicsWorld& physics, bool raceFinished)
+void applySteering(const DriveState& drive, PhysicsWorld& physics, bool raceFinished)
 {
-    physics.frontLeftWheel->setSteerAngle(steerAngle);
-    physics.frontRightWheel->setSteerAngle(steerAngle);
+    physics.frontLeftWheel->setSteerAngle(drive.steerAngle);
+    physics.frontRightWheel->setSteerAngle(drive.steerAngle);
     if (raceFinished) {
         for (physics::Wheel* wheel : physics.wheels()) {
             wheel->setBrakeTorque(100000.0f);

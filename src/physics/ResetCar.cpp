@@ -1,10 +1,9 @@
 #include "physics/ResetCar.h"
-#include "physics/DriveValues.h"
 
-void resetCar(PhysicsWorld& physics, const Vector4& position, const Orientation& orientation)
+void resetCar(DriveState& drive, PhysicsWorld& physics, const Vector4& position, const Orientation& orientation)
 {
-    steerAngle = 0.0f;
-    motorTorque = 0.0f;
+    drive.steerAngle = 0.0f;
+    drive.motorTorque = 0.0f;
     physics::Wheel* const order[] = {physics.frontLeftWheel, physics.rearLeftWheel, physics.frontRightWheel,
                                      physics.rearRightWheel};
     for (physics::Wheel* wheel : order) {

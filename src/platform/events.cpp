@@ -27,6 +27,7 @@ constexpr KeyName keyNames[] = {
     {SDLK_F8, Key::F8},     {SDLK_F9, Key::F9},      {SDLK_EQUALS, Key::Plus},
     {SDLK_PLUS, Key::Plus}, {SDLK_MINUS, Key::Minus}, {SDLK_SPACE, Key::Space},
     {SDLK_ESCAPE, Key::Escape}, {SDLK_UP, Key::Up},  {SDLK_DOWN, Key::Down},
+    {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return},
 };
 
 Key keyFor(SDL_Keycode code)

@@ -10,6 +10,7 @@ enum class Key {
     Plus,  // the main keyboard's plus/equals key
     Minus, // the main keyboard's minus key
     Space, Escape, Up, Down,
+    Return, // Return or the keypad's Enter
     Count
 };
 

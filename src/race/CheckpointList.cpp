@@ -72,22 +72,28 @@ bool CheckpointList::load(std::string& error, const std::string& path)
     }
 }
 
-void CheckpointList::test(const Vector4& point)
+int CheckpointList::test(const Vector4& point)
 {
     // A box holds a coordinate that is not a number; a car whose pose broke down must not
     // pass every checkpoint with it and finish.
     if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) {
-        return;
+        return -1;
     }
     for (int i = 0; i < count; ++i) {
         if (!passed[i]) {
-            if (boxes[i].contains(point)) {
-                passed[i] = true;
-                lastPassed = i;
-            }
-            return;
+            if (!boxes[i].contains(point)) return -1;
+            passed[i] = true;
+            lastPassed = i;
+            return i;
         }
     }
+    return -1;
+}
+
+void CheckpointList::clearPassed()
+{
+    passed.assign(count, false);
+    lastPassed = 0;
 }
 
 int CheckpointList::sharpestTurn() const

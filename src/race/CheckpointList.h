@@ -2,12 +2,8 @@
 #include <string>
 #include <vector>
 #include "math/BoundingBox.h"
+#include "math/Orientation.h"
 #include "math/Vector4.h"
-
-// A 3x3 rotation: m[r][c] is the element in row r, column c.
-struct Orientation {
-    float m[3][3];
-};
 
 // The course: checkpoints that count only in file order. Each is a 40-unit cube around its
 // point, which is also where a stranded car is put back, with the car's orientation there.
@@ -22,8 +18,11 @@ public:
     // with a one-line error naming the file and leaves the list as it was.
     bool load(std::string& error, const std::string& path = defaultPath);
 
-    // Passes the first unpassed checkpoint if `point` lies in its box (faces included).
-    void test(const Vector4& point);
+    // Passes the first unpassed checkpoint if `point` lies in its box (faces included) and
+    // returns its index; -1 when none was passed.
+    int test(const Vector4& point);
+    // Every checkpoint unpassed again, for a new race.
+    void clearPassed();
 
     Vector4 positionAt(int index) const;
 
@@ -31,9 +30,6 @@ public:
     // fewer than three); fixed views of the course look at it.
     int sharpestTurn() const;
     Orientation orientationAt(int index) const;
-
-    // Outlines every box, green when passed, red when not.
-    void drawBoxes() const;
 
     std::vector<BoundingBox> boxes;
     std::vector<Vector4> positions;

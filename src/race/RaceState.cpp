@@ -1,24 +1,32 @@
 #include "race/RaceState.h"
-#include "app/Timer.h"
+#include <cmath>
 #include "race/CheckpointList.h"
-#include "race/HighscoreTable.h"
 
-bool raceStarted = false;
-bool raceFinished = false;
-int raceTimeMs = 0;
+namespace {
 
-std::string advanceRace(const CheckpointList& checkpoints, HighscoreTable& highscores, Timer*& raceTimer)
+// Whole milliseconds from `from` to `to`; the tiny allowance keeps exact values such as
+// 1.5 s, computed in binary, from falling a millisecond short.
+int millisecondsBetween(double from, double to) { return static_cast<int>(std::floor((to - from) * 1000.0 + 1e-6)); }
+
+}  // namespace
+
+bool RaceState::advance(CheckpointList& checkpoints, const Vector4& from, const Vector4& to, double stepStart,
+                        double stepSeconds)
 {
-    if (checkpoints.passed[1] && !raceStarted) {
-        raceStarted = true;
-        raceTimer = new Timer(1, false);
+    const int passed = checkpoints.test(to);
+    const double stepEnd = stepStart + stepSeconds;
+    if (passed >= 1 && !finished) {
+        const double crossing = stepStart + stepSeconds * checkpoints.boxes[passed].entryFraction(from, to);
+        if (passed == 1) {
+            started = true;
+            startSeconds = crossing;
+        }
+        if (passed == checkpoints.count - 1) {
+            finished = true;
+            timeMs = millisecondsBetween(startSeconds, crossing);
+            return true;
+        }
     }
-    if (!raceStarted || raceFinished) return {};
-    if (checkpoints.passed[checkpoints.count - 1]) {
-        // The finishing frame stores the previous frame's reading, and the clock freezes there.
-        raceFinished = true;
-        return highscores.insert(raceTimeMs);
-    }
-    raceTimeMs = static_cast<int>(raceTimer->readMs());
-    return {};
+    if (started && !finished) timeMs = millisecondsBetween(startSeconds, stepEnd);
+    return false;
 }

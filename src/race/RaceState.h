@@ -1,17 +1,21 @@
 #pragma once
-#include <string>
+#include "math/Vector4.h"
 
 class CheckpointList;
-class HighscoreTable;
-class Timer;
 
-// The one race of a program run: not started -> running (checkpoint 1 passed) -> finished
-// (last checkpoint passed, time stored). There is no way back within a run.
-extern bool raceStarted;
-extern bool raceFinished;
-extern int raceTimeMs; // the race time as last read; frozen at the finish
+// One race on the simulated clock: not started -> running (checkpoint 1 passed) -> finished
+// (the last checkpoint passed). A crossing is timed where the tested point's path through the
+// step enters the checkpoint's box, not at the step's end, so the time is exact to the
+// millisecond whatever the step boundaries.
+struct RaceState {
+    bool started = false;
+    bool finished = false;
+    double startSeconds = 0.0;  // simulated time of the start-line crossing
+    int timeMs = 0;             // the race clock: running time, frozen at the finish
 
-// One frame of race progress. Creates `raceTimer` when checkpoint 1 has been passed; at the
-// finish stores the time read in the previous frame in `highscores`; otherwise reads the clock.
-// Returns the highscore save error of the finishing frame, empty otherwise.
-std::string advanceRace(const CheckpointList& checkpoints, HighscoreTable& highscores, Timer*& raceTimer);
+    // One step of `stepSeconds` from simulated time `stepStart`, in which the tested point moved
+    // from `from` to `to`: tests the next checkpoint with `to` and runs the clock. Returns true
+    // in the step that finishes the race.
+    bool advance(CheckpointList& checkpoints, const Vector4& from, const Vector4& to, double stepStart,
+                 double stepSeconds);
+};

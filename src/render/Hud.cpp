@@ -2,11 +2,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <cmath>
-#include "app/Game.h"
-#include "app/Timer.h"
-#include "content/CarModel.h"
-#include "content/TextureTable.h"
-#include "physics/DriveValues.h"
 #include "render/Font.h"
 
 namespace {
@@ -44,24 +39,10 @@ void drawNeedle()
 
 }  // namespace
 
-float speedValue(const Vector4& eye, const float previousEye[3])
-{
-    const Vector4 previous(previousEye[0], previousEye[1], previousEye[2]);
-    return 4.0f * (eye - previous).length();
-}
-
 float needleAngle(float speed) { return 118.0f - std::fabs(speed) * 131.0f / 12.0f; }
 
-void Game::drawSpeedometer()
+void drawSpeedometer(GLuint dial, GLuint needle, float speed, bool transparency)
 {
-    if (!eyeJumped) {
-        carModel->speed = speedValue(carCamera.eye, previousEye);
-    }
-    eyeJumped = false;
-    previousEye[0] = carCamera.eye.x;
-    previousEye[1] = carCamera.eye.y;
-    previousEye[2] = carCamera.eye.z;
-
     glColor4f(1.0f, 1.0f, 1.0f, 0.7f);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
@@ -77,12 +58,12 @@ void Game::drawSpeedometer()
     glPushMatrix();
     glLoadIdentity();
 
-    glBindTexture(GL_TEXTURE_2D, textureTable->glNames[tachoTexture]);
+    glBindTexture(GL_TEXTURE_2D, dial);
     drawDial();
-    glBindTexture(GL_TEXTURE_2D, textureTable->glNames[needleTexture]);
+    glBindTexture(GL_TEXTURE_2D, needle);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glTranslatef(936.0f, 85.0f, 0.0f);
-    glRotatef(needleAngle(carModel->speed), 0.0f, 0.0f, 1.0f);
+    glRotatef(needleAngle(speed), 0.0f, 0.0f, 1.0f);
     drawNeedle();
 
     glLoadIdentity();
@@ -97,20 +78,18 @@ void Game::drawSpeedometer()
     glEnable(GL_LIGHTING);
 }
 
-void Game::drawHud()
+void drawHud(Font& font, const DebugReadout* readout)
 {
     glDisable(GL_LIGHTING);
     glLoadIdentity();
     glTranslatef(0.0f, 0.0f, -1.0f);
     glRasterPos2f(-0.54f, -0.39f);
-    const float frameMs = frameTimer->readMs();
-    fps = 1000.0f / frameMs;
-    if (!debugDisplay) {
+    if (readout == nullptr) {
         return;
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     glColor3f(1.0f, 1.0f, 1.0f);
-    smallFont->print("FPS: %5.2f (%5.2f ms) %5.2f", fps, frameMs, steerAngle);
+    font.print("FPS: %5.2f (%5.2f ms) %5.2f", readout->fps, readout->frameMs, readout->steerAngle);
     glRasterPos2f(-0.54f, 0.39f);
-    smallFont->print("Error: %s", glErrorText != nullptr ? glErrorText : "none");
+    font.print("Error: %s", readout->glError != nullptr ? readout->glError : "none");
 }

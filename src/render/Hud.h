@@ -1,10 +1,24 @@
 #pragma once
-#include "math/Vector4.h"
+#include <GL/gl.h>
 
-// The speed value: four times the distance the eye moved since `previousEye`, a distance
-// per rendered frame and never negative.
-float speedValue(const Vector4& eye, const float previousEye[3]);
+class Font;
 
 // The needle's turn in degrees, counter-clockwise: 118 at rest, 131/12 less per unit of
 // speed either way, with no limit.
 float needleAngle(float speed);
+
+// The speedometer over the lower right corner: the `dial` texture, and the `needle`
+// texture turned for `speed` (blended when `transparency` is on).
+void drawSpeedometer(GLuint dial, GLuint needle, float speed, bool transparency);
+
+// The debug lines: frame rate, frame time and steering angle at the lower left, the last
+// GL error at the upper left.
+struct DebugReadout {
+    float fps;             // drawn frames a second
+    float frameMs;         // the last frame's time
+    float steerAngle;      // radians
+    const char* glError;   // null when there is none
+};
+
+// Sets the text raster position at the lower left; prints the debug lines when given them.
+void drawHud(Font& font, const DebugReadout* readout);

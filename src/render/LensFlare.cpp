@@ -1,6 +1,5 @@
 #include "render/LensFlare.h"
 #include <GL/glu.h>
-#include "app/Game.h"
 
 namespace {
 
@@ -35,8 +34,6 @@ const FlarePart flareParts[] = {
     {&LensFlare::renderHalo, 0.5f, 0.5f, 0.7f, 0.5f, 1.0f, 0.038636364f},
     {&LensFlare::renderGlow, 0.4f, 0.1f, 0.9f, 0.5f, 0.975f, 0.05f},
 };
-
-constexpr float degreesPerRadian = 57.29577951308232f;
 
 }  // namespace
 
@@ -152,12 +149,4 @@ void LensFlare::renderBigGlow(float r, float g, float b, float a, const Vector4&
 void LensFlare::renderStreaks(float r, float g, float b, float a, const Vector4& position, float size) const
 {
     renderPart(streakTexture, r, g, b, a, position, size);
-}
-
-void Game::updateEffects()
-{
-    const Camera& camera = freeCameraOn ? freeCamera : carCamera;
-    lensFlare.lightSource.z = camera.eye.z - 50.0f;
-    lensFlare.renderLensFlare(camera.eye, camera.yaw * degreesPerRadian - 90.0f, camera.pitch * degreesPerRadian);
-    lensFlare.updateFrustum();
 }

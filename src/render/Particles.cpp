@@ -1,7 +1,6 @@
 #include "render/Particles.h"
 #include <GL/gl.h>
 #include <cstdlib>
-#include "app/Game.h"
 
 namespace {
 
@@ -40,18 +39,18 @@ void drawBubble(const Particle& particle)
 
 }  // namespace
 
-void setUpParticles(Game& game)
+void setUpParticles(ParticleSystem& system)
 {
     for (int i = 0; i < particleColorCount; ++i) {
         for (int c = 0; c < 3; ++c) {
-            game.particleColors[i][c] = colorTable[i][c];
+            system.colors[i][c] = colorTable[i][c];
         }
     }
-    for (Particle& particle : game.particles) {
+    for (Particle& particle : system.particles) {
         particle.active = true;
         particle.life = 1.0f;
         particle.fade = randomBelow(100) / 1000.0f + 0.003f;
-        setColor(particle, game.particleColors[0]);
+        setColor(particle, system.colors[0]);
         particle.speed[0] = (randomBelow(50) - 26.0f) * 10.0f;
         particle.speed[1] = (randomBelow(50) - 25.0f) * 10.0f;
         particle.speed[2] = (randomBelow(50) - 25.0f) * 10.0f;
@@ -82,21 +81,21 @@ void moveParticle(Particle& particle, const float color[3])
     setColor(particle, color);
 }
 
-void Game::drawParticles()
+void drawParticles(ParticleSystem& system, GLuint texture, bool transparency)
 {
     if (transparency) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     }
-    glBindTexture(GL_TEXTURE_2D, bubbleTexture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     for (int i = 0; i < particleCount; ++i) {
-        Particle& particle = particles[i];
+        Particle& particle = system.particles[i];
         if (!particle.active) {
             continue;
         }
         drawBubble(particle);
         // The colour table has 12 rows; bubbles beyond take them in turn.
-        moveParticle(particle, particleColors[i % particleColorCount]);
+        moveParticle(particle, system.colors[i % particleColorCount]);
     }
     glDisable(GL_BLEND);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);

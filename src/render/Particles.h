@@ -1,6 +1,5 @@
 #pragma once
-
-class Game;
+#include <GL/gl.h>
 
 // One rising bubble, drawn fixed to the screen.
 struct Particle {
@@ -16,10 +15,20 @@ struct Particle {
 constexpr int particleCount = 100;
 constexpr int particleColorCount = 12;
 
+// The bubbles and the colour table they are reborn with.
+struct ParticleSystem {
+    Particle particles[particleCount];
+    float colors[particleColorCount][3] = {};
+};
+
 // Fills the colour table and gives every particle its start values, drawing random
 // numbers per particle in the order fade, x, y, z speed.
-void setUpParticles(Game& game);
+void setUpParticles(ParticleSystem& system);
 
 // Moves a drawn particle by one frame; one whose life ran out is reborn at the origin with
 // a new fade and speed and `color`.
 void moveParticle(Particle& particle, const float color[3]);
+
+// Draws every active bubble with `texture` (added to what lies behind when `transparency`
+// is on) and moves it by one frame.
+void drawParticles(ParticleSystem& system, GLuint texture, bool transparency);

@@ -2,9 +2,6 @@
 #include <GL/gl.h>
 #include <cmath>
 #include <numbers>
-#include "app/Game.h"
-
-WaterSurface waterSurface;
 
 void WaterSurface::fill()
 {
@@ -60,9 +57,9 @@ void WaterSurface::drawQuads() const
     glEnd();
 }
 
-void Game::drawWater()
+void WaterSurface::draw(GLuint texture, bool transparency, float fps)
 {
-    waterSurface.fill();
+    fill();
     glPushMatrix();
     glTranslatef(3220.0f, -875.0f, 820.0f);
     glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
@@ -72,8 +69,8 @@ void Game::drawWater()
         glBlendFunc(GL_ONE, GL_SRC_ALPHA);
         glColor4f(1.0f, 1.0f, 1.0f, 0.85f);
     }
-    glBindTexture(GL_TEXTURE_2D, waterTexture);
-    waterSurface.drawQuads();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    drawQuads();
     glPopMatrix();
-    waterSurface.advance(fps);
+    advance(fps);
 }

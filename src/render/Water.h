@@ -1,4 +1,5 @@
 #pragma once
+#include <GL/gl.h>
 
 // The animated water surface: a 90 x 90 grid of points whose heights form a sine wave of
 // 45 grid steps, shifted one step every 0.05 seconds.
@@ -19,7 +20,7 @@ struct WaterSurface {
     // Draws the grid as textured quads, each point scaled by 42.5; the texture repeats every
     // two cells.
     void drawQuads() const;
+    // The lake: the grid laid flat at its place in the world with `texture` (added to 85 %
+    // of what lies behind it when `transparency` is on), then the wave advanced by one frame.
+    void draw(GLuint texture, bool transparency, float fps);
 };
-
-// The one water surface of the game.
-extern WaterSurface waterSurface;

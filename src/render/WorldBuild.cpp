@@ -1,7 +1,6 @@
+#include "render/WorldBuild.h"
 #include <GL/gl.h>
-#include "app/Game.h"
-#include "app/StartUp.h"
-#include "content/Model.h"
+#include "render/GlExtensions.h"
 #include "render/MeshDraw.h"
 
 namespace {
@@ -17,17 +16,17 @@ GLuint uploadBuffer(const void* data, GLsizeiptrARB bytes)
 
 }  // namespace
 
-void Game::computeWorldBounds()
+void computeWorldBounds(Model& world)
 {
-    for (Mesh& mesh : worldModel->meshes) {
+    for (Mesh& mesh : world.meshes) {
         mesh.bounds.extend(mesh.positions.data(), static_cast<std::size_t>(mesh.vertexCount));
         mesh.bounds.computeCenter();
     }
 }
 
-void Game::buildWorldBuffers()
+void buildWorldBuffers(Model& world)
 {
-    for (Mesh& mesh : worldModel->meshes) {
+    for (Mesh& mesh : world.meshes) {
         mesh.positionBuffer = uploadBuffer(mesh.positions.data(), GLsizeiptrARB{mesh.vertexCount} * 16);
         mesh.texCoordBuffer = uploadBuffer(mesh.texCoords.data(), GLsizeiptrARB{mesh.texCoordCount} * 8);
         mesh.normalBuffer = uploadBuffer(mesh.normals.data(), GLsizeiptrARB{mesh.vertexCount} * 16);
@@ -35,21 +34,21 @@ void Game::buildWorldBuffers()
     glBindBufferARBEntry(GL_ARRAY_BUFFER_ARB, 0);
 }
 
-void Game::buildWorldLists()
+void buildWorldLists(const Model& world, DisplayLists& lists)
 {
     // The tables are sized from the world, so a world of any size gets its lists.
-    const auto count = static_cast<std::size_t>(worldModel->count);
-    displayLists.immediateLists.resize(count);
-    displayLists.arrayLists.resize(count);
+    const auto count = static_cast<std::size_t>(world.count);
+    lists.immediateLists.resize(count);
+    lists.arrayLists.resize(count);
     const GLuint immediateBase = count > 0 ? glGenLists(static_cast<GLsizei>(count)) : 0;
     const GLuint arrayBase = count > 0 ? glGenLists(static_cast<GLsizei>(count)) : 0;
     for (std::size_t i = 0; i < count; ++i) {
-        displayLists.immediateLists[i] = immediateBase + static_cast<GLuint>(i);
-        displayLists.arrayLists[i] = arrayBase + static_cast<GLuint>(i);
+        lists.immediateLists[i] = immediateBase + static_cast<GLuint>(i);
+        lists.arrayLists[i] = arrayBase + static_cast<GLuint>(i);
     }
     for (std::size_t i = 0; i < count; ++i) {
-        glNewList(displayLists.immediateLists[i], GL_COMPILE);
-        sendCorners(worldModel->meshes[i]);
+        glNewList(lists.immediateLists[i], GL_COMPILE);
+        sendCorners(world.meshes[i]);
         glEndList();
     }
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -57,7 +56,7 @@ void Game::buildWorldLists()
     glEnableClientState(GL_NORMAL_ARRAY);
     glColor3f(1.0f, 1.0f, 1.0f);
     for (std::size_t i = 0; i < count; ++i) {
-        const Mesh& mesh = worldModel->meshes[i];
+        const Mesh& mesh = world.meshes[i];
         // An untextured mesh's list takes no texture coordinates.
         if (mesh.textured) {
             glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -65,7 +64,7 @@ void Game::buildWorldLists()
             glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         }
         pointArrays(mesh);
-        glNewList(displayLists.arrayLists[i], GL_COMPILE);
+        glNewList(lists.arrayLists[i], GL_COMPILE);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, mesh.indices.data());
         glEndList();
     }

@@ -1,8 +1,6 @@
+#include "render/WorldPaths.h"
 #include <GL/gl.h>
-#include "app/Game.h"
-#include "app/StartUp.h"
-#include "content/Model.h"
-#include "content/TextureTable.h"
+#include "render/GlExtensions.h"
 #include "render/MeshDraw.h"
 
 namespace {
@@ -10,19 +8,19 @@ namespace {
 // The steps every world path shares for each mesh in model order: skip it when culled or
 // water, bind its texture, then let `drawMesh` (mesh, index) draw it. Returns the number drawn.
 template <class DrawMesh>
-int drawWorldMeshes(const Game& g, bool arrays, DrawMesh drawMesh)
+int drawWorldMeshes(const WorldView& view, bool arrays, DrawMesh drawMesh)
 {
     TextureBinder binder(arrays);
     int drawn = 0;
-    for (int32_t i = 0; i < g.worldModel->count; ++i) {
-        const Mesh& mesh = g.worldModel->meshes[i];
-        if (g.frustumCulling && !g.lensFlare.sphereInFrustum(mesh.bounds.center, mesh.bounds.largestExtent)) {
+    for (int32_t i = 0; i < view.world.count; ++i) {
+        const Mesh& mesh = view.world.meshes[i];
+        if (view.culling != nullptr && !view.culling->sphereInFrustum(mesh.bounds.center, mesh.bounds.largestExtent)) {
             continue;
         }
-        if (isWater(mesh, *g.textureTable)) {
+        if (isWater(mesh, view.textures)) {
             continue;
         }
-        binder.bind(mesh, *g.textureTable);
+        binder.bind(mesh, view.textures);
         drawMesh(mesh, i);
         ++drawn;
     }
@@ -71,61 +69,61 @@ void drawFlagModel(const Model& flag, const TextureTable& textures)
 
 }  // namespace
 
-void Game::drawWorldImmediate()
+int drawWorldImmediate(const WorldView& view)
 {
     glColor3f(1.0f, 1.0f, 1.0f);
-    worldMeshesDrawn = drawWorldMeshes(*this, false, [this](const Mesh& mesh, int32_t i) {
+    const int drawn = drawWorldMeshes(view, false, [&view](const Mesh& mesh, int32_t i) {
         setMaterial(mesh);
-        drawImmediate(mesh, displayListsOn, displayListsOn ? displayLists.immediateLists[i] : 0);
+        drawImmediate(mesh, view.lists != nullptr, view.lists != nullptr ? view.lists->immediateLists[i] : 0);
     });
     glFlush();
+    return drawn;
 }
 
-void Game::drawWorldVertexArrays()
+int drawWorldVertexArrays(const WorldView& view)
 {
     enableArrays();
     glColor3f(1.0f, 1.0f, 1.0f);
-    worldMeshesDrawn = drawWorldMeshes(*this, true, [this](const Mesh& mesh, int32_t i) {
-        drawArrays(mesh, displayListsOn, displayListsOn ? displayLists.arrayLists[i] : 0);
+    const int drawn = drawWorldMeshes(view, true, [&view](const Mesh& mesh, int32_t i) {
+        drawArrays(mesh, view.lists != nullptr, view.lists != nullptr ? view.lists->arrayLists[i] : 0);
     });
     disableArrays();
+    return drawn;
 }
 
-void Game::drawWorldBufferObjects()
+int drawWorldBufferObjects(const WorldView& view)
 {
-    worldMeshesDrawn = 0;
-    if (!vboSupported) {
-        return;
-    }
     enableArrays();
-    worldMeshesDrawn = drawWorldMeshes(*this, true, [](const Mesh& mesh, int32_t) {
+    const int drawn = drawWorldMeshes(view, true, [](const Mesh& mesh, int32_t) {
         setMaterial(mesh);
         drawFromBuffers(mesh);
     });
     glBindBufferARBEntry(GL_ARRAY_BUFFER_ARB, 0);
     disableArrays();
+    return drawn;
 }
 
-void Game::drawFlags()
+void drawFlags(const CheckpointList& course, const Model& startFlag, const Model& finishFlag,
+               const TextureTable& textures)
 {
     enableArrays();
     glColor3f(1.0f, 1.0f, 1.0f);
     // A course too short to hold a checkpoint gets no flag there.
-    if (checkpoints.count > 1) {
-        const Vector4& start = checkpoints.boxes[1].min;
+    if (course.count > 1) {
+        const Vector4& start = course.boxes[1].min;
         glPushMatrix();
         glTranslatef(start.x + 27.0f, start.y + 16.0f, start.z + 22.0f);
         glRotatef(90.0f, 0.0f, 1.0f, 0.0f);
-        drawFlagModel(*startFlagModel, *textureTable);
+        drawFlagModel(startFlag, textures);
         glPopMatrix();
     }
-    if (checkpoints.count > 0) {
-        const Vector4& finish = checkpoints.boxes[checkpoints.count - 1].min;
+    if (course.count > 0) {
+        const Vector4& finish = course.boxes[course.count - 1].min;
         glPushMatrix();
         glTranslatef(finish.x + 21.0f, finish.y + 16.0f, finish.z + 15.0f);
         glScalef(1.5f, 1.0f, 1.0f);
         glRotatef(-30.0f, 0.0f, 1.0f, 0.0f);
-        drawFlagModel(*finishFlagModel, *textureTable);
+        drawFlagModel(finishFlag, textures);
         glPopMatrix();
     }
     disableArrays();

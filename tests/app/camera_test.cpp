@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "app/Camera.h"
-#include "app/StartUp.h"
+#include "render/GlExtensions.h"
 
 namespace {
 

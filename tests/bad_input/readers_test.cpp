@@ -114,8 +114,8 @@ bool dialRead()
     static Game* const g = new Game;
     delete g->textureTable;
     g->textureTable = new TextureTable;
-    loadEffectTextures(*g);
-    return hasPicture(g->textureTable->glNames[g->tachoTexture]);
+    loadEffectTextures(g->effects, *g->textureTable);
+    return hasPicture(g->textureTable->glNames[g->effects.tacho]);
 }
 
 bool modelPictureRead()

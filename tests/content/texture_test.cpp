@@ -3,7 +3,6 @@
 #include <IL/ilu.h>
 #include <gtest/gtest.h>
 #include "ContentFiles.h"
-#include "app/Game.h"
 #include "content/EffectTextures.h"
 #include "content/ModelTexture.h"
 #include "content/Picture.h"
@@ -252,7 +251,7 @@ struct EffectTexturesTest : testing::Test {
     std::filesystem::path folder = scratchFolder();
     std::filesystem::path previous = std::filesystem::current_path();
     TextureTable table;
-    Game& effects = *game; // the program-wide game: it is never freed, by design
+    EffectTextures effects;
 
     void SetUp() override
     {
@@ -261,7 +260,6 @@ struct EffectTexturesTest : testing::Test {
         std::filesystem::create_directories(folder / "bin" / "gfx");
         std::filesystem::create_directories(folder / "run");
         std::filesystem::current_path(folder / "run");
-        effects.textureTable = &table;
     }
     void TearDown() override { std::filesystem::current_path(previous); }
 
@@ -285,28 +283,28 @@ TEST_F(EffectTexturesTest, SpeedometerTakesEntriesZeroAndOneAndMissingPicturesSt
     }
     writePng("tacho.png");
     testing::internal::CaptureStderr();
-    loadEffectTextures(effects);
+    loadEffectTextures(effects, table);
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_EQ(messages,
               "../bin/gfx/BigGlow3.bmp: cannot open the file\n"
               "../bin/gfx/HardGlow2.bmp: cannot open the file\n"
               "../bin/gfx/Streaks4.bmp: cannot open the file\n"
               "../bin/gfx/nadel.png: picture missing or unreadable, drawn untextured\n");
-    EXPECT_EQ(effects.tachoTexture, 0);
-    EXPECT_EQ(effects.needleTexture, 1);
+    EXPECT_EQ(effects.tacho, 0);
+    EXPECT_EQ(effects.needle, 1);
     EXPECT_EQ(table.names[0], "../bin/gfx/tacho.png");
     EXPECT_EQ(levelWidth(table.glNames[0], 0), 2);
-    EXPECT_EQ(effects.bigGlowTexture, 0u);
-    EXPECT_EQ(effects.hardGlowTexture, 0u);
-    EXPECT_EQ(effects.streaksTexture, 0u);
-    for (GLuint texture : {effects.menuTexture, effects.haloTexture, effects.bubbleTexture, effects.waterTexture}) {
+    EXPECT_EQ(effects.bigGlow, 0u);
+    EXPECT_EQ(effects.hardGlow, 0u);
+    EXPECT_EQ(effects.streaks, 0u);
+    for (GLuint texture : {effects.menu, effects.halo, effects.bubble, effects.water}) {
         EXPECT_NE(texture, 0u);
         EXPECT_EQ(levelWidth(texture, 2), 1);
     }
-    EXPECT_EQ(textureParameter(effects.menuTexture, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
-    EXPECT_EQ(textureParameter(effects.bubbleTexture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
-    EXPECT_EQ(textureParameter(effects.waterTexture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
-    EXPECT_EQ(textureParameter(effects.waterTexture, GL_TEXTURE_WRAP_T), GL_REPEAT);
+    EXPECT_EQ(textureParameter(effects.menu, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(textureParameter(effects.bubble, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+    EXPECT_EQ(textureParameter(effects.water, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+    EXPECT_EQ(textureParameter(effects.water, GL_TEXTURE_WRAP_T), GL_REPEAT);
 
 }
 

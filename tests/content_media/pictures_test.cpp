@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 #include "GeneratedData.h"
-#include "app/Game.h"
 #include "content/ContentFiles.h"
 #include "content/EffectTextures.h"
 #include "content/Picture.h"
@@ -36,19 +35,18 @@ TEST(GeneratedPictures, GameLoadsEveryEffectPictureAndTheSpeedometer)
     ilInit();
     const fs::path previous = fs::current_path();
     fs::current_path(sharedData().parent_path() / "run");
-    // The program-wide game object: a game's parts live until the process ends.
     TextureTable table;
-    game->textureTable = &table;
+    EffectTextures effects;
     testing::internal::CaptureStderr();
-    loadEffectTextures(*game);
+    loadEffectTextures(effects, table);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     fs::current_path(previous);
-    for (GLuint texture : {game->menuTexture, game->bigGlowTexture, game->haloTexture, game->hardGlowTexture,
-                           game->streaksTexture, game->bubbleTexture, game->waterTexture}) {
+    for (GLuint texture : {effects.menu, effects.bigGlow, effects.halo, effects.hardGlow,
+                           effects.streaks, effects.bubble, effects.water}) {
         EXPECT_NE(texture, 0u);
     }
-    ASSERT_EQ(game->tachoTexture, 0);
-    ASSERT_EQ(game->needleTexture, 1);
+    ASSERT_EQ(effects.tacho, 0);
+    ASSERT_EQ(effects.needle, 1);
     const int widths[2] = {256, 32};
     for (int entry = 0; entry < 2; ++entry) {
         glBindTexture(GL_TEXTURE_2D, table.glNames[entry]);
@@ -56,7 +54,6 @@ TEST(GeneratedPictures, GameLoadsEveryEffectPictureAndTheSpeedometer)
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
         EXPECT_EQ(width, widths[entry]) << table.names[entry];
     }
-    game->textureTable = nullptr;
 }
 
 TEST(GeneratedPictures, BmpFilesHavePowerOfTwoSizesAndFlarePartsFadeToBlack)

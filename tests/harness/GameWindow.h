@@ -9,12 +9,15 @@
 #include "harness/DataFolder.h"
 #include "harness/FrameRead.h"
 #include "app/Window.h"
+#include "platform/clock.h"
 #include "platform/cursor.h"
 #include "platform/events.h"
 
 // The real game core in a real full-screen window: a fresh Game, the window with its
 // start-up, and the frame loop driven pass by pass. Keys and window events go in through
-// the platform layer's event queue, the same way a player's arrive.
+// the platform layer's event queue, the same way a player's arrive. The game's clock is a
+// fake one that moves `frameTicks` before each frame (1/60 s unless a test sets another), so
+// a test runs the same steps however fast this machine draws.
 class GameWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -25,12 +28,17 @@ protected:
         keptGames->push_back(new Game);
         game = keptGames->back();
         game->paced = false;
+        platform::useFakeCounter(&clockTicks, ticksPerSecond);
         ASSERT_EQ(createWindow("Rallodex", 1024, 768, 32), windowOk);
         // The window system's own events of the new window arrive before any injected ones.
         ASSERT_TRUE(settle());
     }
 
-    void TearDown() override { destroyWindow(); }
+    void TearDown() override
+    {
+        destroyWindow();
+        platform::useFakeCounter(nullptr, 0);
+    }
 
     // Handles every waiting event without drawing. Returns false once the quit message came.
     bool settle()
@@ -54,11 +62,16 @@ protected:
             if (!game->active || game->paused) {
                 return;
             }
+            clockTicks += frameTicks;
             if (framePass() == PassResult::Frame) {
                 ++drawn;
             }
         }
     }
+
+    static constexpr std::int64_t ticksPerSecond = 6000;
+    std::int64_t clockTicks = 1000000;
+    std::int64_t frameTicks = ticksPerSecond / 60;
 
     void press(platform::Key key)
     {

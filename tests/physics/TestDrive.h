@@ -1,38 +1,23 @@
 #pragma once
 #include <cmath>
-#include "app/Camera.h"
-#include "app/DrivingKeys.h"
-#include "physics/DriveValues.h"
-#include "physics/DrivingControl.h"
+#include <memory>
+#include "physics/DrivingKeys.h"
 #include "physics/PhysicsWorld.h"
-#include "physics/VehicleUpdate.h"
 #include "race/CheckpointList.h"
+#include "sim/Simulation.h"
 
-// Clears the program-wide drive values that every car test starts from.
-inline void clearDriveValues()
-{
-    steerAngle = motorTorque = brakeTorque = 0.0f;
-    for (float& spin : wheelSpin) spin = 0.0f;
-}
-
-// The car on a test ground, run frame by frame as the game runs it: driving keys, steering,
-// then the vehicle step, with the speed value taken from the camera's motion like the
-// speedometer does.
+// The car on a test ground in the game's own simulation, stepped 1/60 s at a time.
 struct TestDrive {
-    TestDrive(const Mesh& ground, const Vector4& start) : world(ground, start)
+    TestDrive(const Mesh& ground, const Vector4& start, CheckpointList course = {})
+        : sim(std::make_unique<PhysicsWorld>(ground, start), std::move(course)), world(sim.physics())
     {
-        clearDriveValues();
-        world.startStep(1.0f / 60.0f);
     }
 
-    void frame(const DrivingKeys& keys, bool raceFinished = false)
+    // `count` steps with the same keys; true once the race has finished.
+    bool step(const DrivingKeys& keys, int count = 1)
     {
-        applyDrivingKeys(keys, DriveConditions{speed, fps, false}, world, checkpoints);
-        applySteering(world, raceFinished);
-        advanceVehicle(world, camera, speed, false);
-        speed = frames == 0 ? 0.0f : 4.0f * (camera.eye - lastEye).length();
-        lastEye = camera.eye;
-        ++frames;
+        for (int i = 0; i < count; ++i) sim.step(StepInput{keys});
+        return sim.race().finished;
     }
 
     physics::Pose pose() const { return world.chassis->pose(); }
@@ -45,13 +30,8 @@ struct TestDrive {
         return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     }
 
-    PhysicsWorld world;
-    CheckpointList checkpoints;
-    Camera camera;
-    float speed = 0.0f;
-    float fps = 60.0f;  // the steering keys act per frame, scaled by the measured frame rate
-    Vector4 lastEye;
-    int frames = 0;
+    Simulation sim;
+    PhysicsWorld& world;
 };
 
 inline float distance(const physics::Vec3& a, const physics::Vec3& b)

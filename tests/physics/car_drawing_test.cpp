@@ -4,6 +4,7 @@
 #include "Ground.h"
 #include "TestDrive.h"
 #include "app/Game.h"
+#include "app/RenderScene.h"
 #include "content/CarModel.h"
 #include "content/TextureTable.h"
 #include "harness/GlContext.h"
@@ -42,15 +43,14 @@ CarModel squareCar()
     return car;
 }
 
-// The centre pixel after one vehicle update on a black screen.
+// The centre pixel after one step and the car drawn on a black screen.
 uint8_t centreAfterUpdate(bool egoCamera, bool freeCameraOn, bool transparency)
 {
-    clearDriveValues();
-    PhysicsWorld world(flatGround(100.0f), Vector4(0, 0, 0));
-    world.startStep(1.0f / 60.0f);
+    Simulation sim(std::make_unique<PhysicsWorld>(flatGround(100.0f), Vector4(0, 0, 0)), CheckpointList{});
+    sim.step(StepInput{});
     CarModel car = squareCar();
     TextureTable textures;
-    game->physics = &world;
+    game->sim = &sim;
     game->carModel = &car;
     game->textureTable = &textures;
     game->egoCamera = egoCamera;
@@ -58,11 +58,11 @@ uint8_t centreAfterUpdate(bool egoCamera, bool freeCameraOn, bool transparency)
     game->transparency = transparency;
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    updateVehicle();
+    drawVehicle(*game);
     glFinish();
     uint8_t rgb[3] = {};
     glReadPixels(512, 384, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
-    game->physics = nullptr;
+    game->sim = nullptr;
     game->carModel = nullptr;
     game->textureTable = nullptr;
     return rgb[0];

@@ -3,6 +3,7 @@
 #include "Ground.h"
 #include "TestDrive.h"
 #include "physics/CarCamera.h"
+#include "physics/DrivingControl.h"
 #include "physics/RollForces.h"
 
 namespace {
@@ -11,11 +12,9 @@ constexpr float pi = std::numbers::pi_v<float>;
 
 // The car hanging high above a flat ground, so that no step runs and axle speeds are scripted.
 struct Control : testing::Test {
-    Control() { clearDriveValues(); }
-
     void keys(const DrivingKeys& pressed, float speed = 0.0f, bool freeCamera = false)
     {
-        applyDrivingKeys(pressed, DriveConditions{speed, 60.0f, freeCamera}, world, checkpoints);
+        applyDrivingKeys(pressed, DriveConditions{speed, freeCamera}, drive, world);
     }
 
     void setAxleSpeeds(float fl, float fr, float rl, float rr)
@@ -33,7 +32,7 @@ struct Control : testing::Test {
     }
 
     PhysicsWorld world{flatGround(100.0f), Vector4(0, 1000, 0)};
-    CheckpointList checkpoints;
+    DriveState drive;
 };
 
 const DrivingKeys forward{.forward = true};
@@ -44,11 +43,11 @@ const DrivingKeys backward{.backward = true};
 TEST_F(Control, AcceleratorRampsBy200AFrameAndHalvesOnceAWheelReaches150)
 {
     for (int i = 0; i < 10; ++i) keys(forward);
-    EXPECT_EQ(motorTorque, 2000.0f);
+    EXPECT_EQ(drive.motorTorque, 2000.0f);
     expectWheelTorques(2000.0f, 0.0f);
     setAxleSpeeds(10, 10, 150, 10);
     keys(forward);
-    EXPECT_EQ(motorTorque, 1000.0f);
+    EXPECT_EQ(drive.motorTorque, 1000.0f);
     keys(DrivingKeys{});  // released: the wheels keep the last torque
     expectWheelTorques(1000.0f, 0.0f);
 }
@@ -57,98 +56,105 @@ TEST_F(Control, PressingAgainstTheRollingDirectionBrakes)
 {
     setAxleSpeeds(-5, -5, -5, -4);
     keys(forward);
-    EXPECT_EQ(motorTorque, 200.0f);
+    EXPECT_EQ(drive.motorTorque, 200.0f);
     expectWheelTorques(200.0f, 25000.0f);
 
     setAxleSpeeds(5, 5, 5, 5);
     keys(backward);  // a forward torque is dropped before reversing
-    EXPECT_EQ(motorTorque, -100.0f);
+    EXPECT_EQ(drive.motorTorque, -100.0f);
     expectWheelTorques(-100.0f, 25000.0f);
 }
 
 TEST_F(Control, ReverseRampsBy100AFrameAndHalvesBeyondMinus80)
 {
     for (int i = 0; i < 5; ++i) keys(backward);
-    EXPECT_EQ(motorTorque, -500.0f);
+    EXPECT_EQ(drive.motorTorque, -500.0f);
     setAxleSpeeds(-80, -20, -20, -20);
     keys(backward);
-    EXPECT_EQ(motorTorque, -250.0f);
+    EXPECT_EQ(drive.motorTorque, -250.0f);
     expectWheelTorques(-250.0f, 0.0f);
 }
 
 TEST_F(Control, SpaceBrakesInBothCameraModes)
 {
     for (bool freeCamera : {false, true}) {
-        motorTorque = 3000.0f;
+        drive.motorTorque = 3000.0f;
         keys(DrivingKeys{.brake = true}, 0.0f, freeCamera);
-        EXPECT_EQ(motorTorque, 0.0f);
+        EXPECT_EQ(drive.motorTorque, 0.0f);
         expectWheelTorques(0.0f, 150000.0f);
     }
 }
 
 TEST_F(Control, FreeCameraLeavesTheDriveValuesButStraightensTheSteering)
 {
-    motorTorque = 800.0f;
-    steerAngle = 0.2f;
+    drive.motorTorque = 800.0f;
+    drive.steerAngle = 0.2f;
     keys(DrivingKeys{.forward = true, .backward = true, .right = true}, 0.0f, true);
-    EXPECT_EQ(motorTorque, 800.0f);
-    EXPECT_NEAR(steerAngle, 0.2f - pi / 600.0f, 1e-6f);
+    EXPECT_EQ(drive.motorTorque, 800.0f);
+    EXPECT_NEAR(drive.steerAngle, 0.2f - pi / 600.0f, 1e-6f);
     keys(DrivingKeys{.left = true}, 0.0f, true);  // A held: no return, no turn
-    EXPECT_NEAR(steerAngle, 0.2f - pi / 600.0f, 1e-6f);
+    EXPECT_NEAR(drive.steerAngle, 0.2f - pi / 600.0f, 1e-6f);
 }
 
 TEST_F(Control, SteeringRatesAndLimit)
 {
     keys(DrivingKeys{.left = true});
-    EXPECT_NEAR(steerAngle, pi / 1200.0f, 1e-7f);
+    EXPECT_NEAR(drive.steerAngle, pi / 1200.0f, 1e-7f);
     keys(DrivingKeys{});
-    EXPECT_EQ(steerAngle, 0.0f);  // the return stops at straight
+    EXPECT_EQ(drive.steerAngle, 0.0f);  // the return stops at straight
     keys(DrivingKeys{.right = true});
-    EXPECT_NEAR(steerAngle, -pi / 3000.0f, 1e-7f);
-    steerAngle = -0.1f;
+    EXPECT_NEAR(drive.steerAngle, -pi / 3000.0f, 1e-7f);
+    drive.steerAngle = -0.1f;
     keys(DrivingKeys{});
-    EXPECT_NEAR(steerAngle, -0.1f + pi / 600.0f, 1e-6f);
+    EXPECT_NEAR(drive.steerAngle, -0.1f + pi / 600.0f, 1e-6f);
 
     EXPECT_NEAR(steeringLimit(0.0f), pi / 6.0f, 1e-6f);
     EXPECT_NEAR(steeringLimit(12.5f), pi / 12.0f, 1e-6f);
-    steerAngle = 0.3f;
+    drive.steerAngle = 0.3f;
     keys(DrivingKeys{.left = true}, 12.5f);
-    EXPECT_NEAR(steerAngle, pi / 12.0f, 1e-6f);
-    steerAngle = -0.3f;
+    EXPECT_NEAR(drive.steerAngle, pi / 12.0f, 1e-6f);
+    drive.steerAngle = -0.3f;
     keys(DrivingKeys{.right = true}, 12.5f);
-    EXPECT_NEAR(steerAngle, -pi / 12.0f, 1e-6f);
+    EXPECT_NEAR(drive.steerAngle, -pi / 12.0f, 1e-6f);
 }
 
 TEST_F(Control, SteeringGoesToTheFrontWheelsAndTheFinishBrakesAll)
 {
-    steerAngle = 0.25f;
-    applySteering(world, false);
+    drive.steerAngle = 0.25f;
+    applySteering(drive, world, false);
     EXPECT_EQ(world.frontLeftWheel->steerAngle(), 0.25f);
     EXPECT_EQ(world.frontRightWheel->steerAngle(), 0.25f);
     EXPECT_EQ(world.rearLeftWheel->steerAngle(), 0.0f);
     EXPECT_EQ(world.rearRightWheel->steerAngle(), 0.0f);
 
     keys(forward);
-    applySteering(world, true);
+    applySteering(drive, world, true);
     expectWheelTorques(200.0f, 100000.0f);
-    EXPECT_EQ(brakeTorque, 0.0f);  // the control values stay as they were
+    EXPECT_EQ(drive.brakeTorque, 0.0f);  // the control values stay as they were
 }
 
-TEST_F(Control, ResetKeyPutsTheCarOnTheLastPassedCheckpoint)
+TEST(ResetKey, PutsTheCarOnTheLastPassedCheckpoint)
 {
+    CheckpointList checkpoints;
     checkpoints.positions = {Vector4(1, 2, 3), Vector4(40, 50, 60)};
     checkpoints.column0 = {Vector4(1, 0, 0), Vector4(0, 0, -1)};
     checkpoints.column1 = {Vector4(0, 1, 0), Vector4(0, 1, 0)};
     checkpoints.column2 = {Vector4(0, 0, 1), Vector4(1, 0, 0)};
+    BoundingBox farAway;
+    farAway.min = Vector4(5000, 5000, 5000);
+    farAway.max = Vector4(5001, 5001, 5001);
+    checkpoints.boxes = {farAway, farAway};
+    checkpoints.passed = {true, true};
     checkpoints.count = 2;
     checkpoints.lastPassed = 1;
-    motorTorque = 500.0f;
-    keys(DrivingKeys{.reset = true}, 0.0f, true);
-    const physics::Pose pose = world.chassis->pose();
-    EXPECT_NEAR(pose.position.x, 40, 1e-4f);
-    EXPECT_NEAR(pose.position.z, 60, 1e-4f);
-    EXPECT_NEAR(pose.rotation.m[2][0], -1, 1e-6f);  // column 0 is the car's left axis
-    EXPECT_EQ(motorTorque, 0.0f);
+    TestDrive car(flatGround(100.0f), Vector4(0, 1000, 0), checkpoints);
+    car.step(DrivingKeys{.forward = true}, 3);
+    car.step(DrivingKeys{.reset = true});  // the step after the reset moves it by a fall of 1/60 s
+    const physics::Pose pose = car.pose();
+    EXPECT_NEAR(pose.position.x, 40, 1e-2f);
+    EXPECT_NEAR(pose.position.z, 60, 1e-2f);
+    EXPECT_NEAR(pose.rotation.m[2][0], -1, 1e-3f);  // column 0 is the car's left axis
+    EXPECT_EQ(car.sim.drive().motorTorque, 0.0f);
 }
 
 TEST(RollForces, PushDownBy8AndLiftTheLeftSideInHardRightTurns)
@@ -167,8 +173,7 @@ TEST(CarCamera, ChaseAndEgoViewsOfACarAtTheOrigin)
 {
     PhysicsWorld world(flatGround(100.0f), Vector4(0, 0, 0));
     const physics::Pose pose = world.chassis->pose();
-    Camera camera;
-    placeCarCamera(camera, pose, false);
+    CarView camera = carView(pose, false);
     const auto expect = [](const Vector4& v, float x, float y, float z) {
         EXPECT_NEAR(v.x, x, 1e-5f);
         EXPECT_NEAR(v.y, y, 1e-5f);
@@ -178,19 +183,16 @@ TEST(CarCamera, ChaseAndEgoViewsOfACarAtTheOrigin)
     expect(camera.eye, 8, 3.8f, 0);
     expect(camera.center, -1, 3.3f, 0);
     expect(camera.up, 0, 1, 0);
-    placeCarCamera(camera, pose, true);
+    camera = carView(pose, true);
     expect(camera.eye, 0, 0, 0);
     expect(camera.center, -1, 0, 0);
     expect(camera.up, 0, 1, 0);
 }
 
-TEST(WheelSpin, AWheelTurningAt10For36FramesHasTurned360Degrees)
+TEST(WheelSpin, AWheelTurningAt10For36StepsHasTurned360Degrees)
 {
-    clearDriveValues();
-    PhysicsWorld world(flatGround(100.0f), Vector4(0, 1000, 0));  // wheels in the air
-    for (physics::Wheel* wheel : world.wheels()) wheel->setAxleSpeed(10.0f);
-    world.startStep(1.0f / 60.0f);
-    Camera camera;
-    for (int i = 0; i < 36; ++i) advanceVehicle(world, camera, 0.0f, false);
-    for (float spin : wheelSpin) EXPECT_NEAR(spin, 360.0f, 1e-3f);
+    TestDrive car(flatGround(100.0f), Vector4(0, 1000, 0));  // wheels in the air
+    for (physics::Wheel* wheel : car.world.wheels()) wheel->setAxleSpeed(10.0f);
+    car.step(DrivingKeys{}, 36);
+    for (float spin : car.sim.drive().wheelSpin) EXPECT_NEAR(spin, 360.0f, 1e-3f);
 }

@@ -15,9 +15,9 @@ const DrivingKeys brake{.brake = true};
 TEST(Driving, SettlesOnFlatGroundWithoutDrifting)
 {
     TestDrive car(flatGround(), Vector4(0, 2, 0));
-    for (int i = 0; i < 180; ++i) car.frame(none);
+    for (int i = 0; i < 180; ++i) car.step(none);
     const physics::Vec3 settled = car.position();
-    for (int i = 0; i < 120; ++i) car.frame(none);
+    for (int i = 0; i < 120; ++i) car.step(none);
     EXPECT_LT(distance(car.position(), settled), 0.02f);
     EXPECT_NEAR(settled.y, 1.35f, 0.1f);  // resting on fully extended wheels
     EXPECT_GT(car.upright(), 0.999f);
@@ -28,10 +28,10 @@ TEST(Driving, SettlesOnFlatGroundWithoutDrifting)
 TEST(Driving, AcceleratesToTopSpeedAndBrakesUpright)
 {
     TestDrive car(flatGround(), Vector4(1500, 2, 0));
-    for (int i = 0; i < 60; ++i) car.frame(none);
+    for (int i = 0; i < 60; ++i) car.step(none);
     float top = 0.0f, leastUpright = 1.0f;
     for (int i = 0; i < 360; ++i) {
-        car.frame(accelerate);
+        car.step(accelerate);
         top = std::max(top, car.groundSpeed());
         leastUpright = std::min(leastUpright, car.upright());
     }
@@ -40,7 +40,7 @@ TEST(Driving, AcceleratesToTopSpeedAndBrakesUpright)
     EXPECT_LT(car.pose().rotation.m[0][2], -0.999f);  // still heading along -x
     const physics::Vec3 brakingFrom = car.position();
     for (int i = 0; i < 180; ++i) {
-        car.frame(brake);
+        car.step(brake);
         leastUpright = std::min(leastUpright, car.upright());
     }
     EXPECT_LT(car.groundSpeed(), 0.1f);
@@ -51,13 +51,13 @@ TEST(Driving, AcceleratesToTopSpeedAndBrakesUpright)
 TEST(Driving, ClimbsATenPercentGradeAndStaysParkedOnIt)
 {
     TestDrive car(slopeGround(0.1f), Vector4(1500, -148, 0));
-    for (int i = 0; i < 60; ++i) car.frame(none);
-    for (int i = 0; i < 480; ++i) car.frame(accelerate);
+    for (int i = 0; i < 60; ++i) car.step(none);
+    for (int i = 0; i < 480; ++i) car.step(accelerate);
     EXPECT_GT(car.groundSpeed(), 65.0f);
     EXPECT_GT(car.upright(), 0.99f);
-    for (int i = 0; i < 180; ++i) car.frame(brake);
+    for (int i = 0; i < 180; ++i) car.step(brake);
     const physics::Vec3 parked = car.position();
-    for (int i = 0; i < 180; ++i) car.frame(none);  // the brake torque stays applied
+    for (int i = 0; i < 180; ++i) car.step(none);  // the brake torque stays applied
     EXPECT_LT(distance(car.position(), parked), 0.05f);
 }
 
@@ -67,13 +67,13 @@ TEST(Driving, StaysUprightInABankedRingAtSpeed)
     TestDrive car(bankedRing(radius, 40.0f, 0.15f), Vector4(0, 3, radius));
     // Heading +x on the ring's far side: the centre lies to the car's left.
     Orientation headingX{{{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}};
-    resetCar(car.world, Vector4(0, 3, radius), headingX);
+    resetCar(car.sim.drive(), car.world, Vector4(0, 3, radius), headingX);
     float leastUpright = 1.0f, widest = 0.0f;
     for (int i = 0; i < 900; ++i) {
         const physics::Vec3 p = car.position();
         const float off = std::sqrt(p.x * p.x + p.z * p.z) - radius;
-        steerAngle = std::clamp(std::atan(6.0f / radius) + 0.02f * off, -0.3f, 0.3f);
-        car.frame(accelerate);
+        car.sim.drive().steerAngle = std::clamp(std::atan(6.0f / radius) + 0.02f * off, -0.3f, 0.3f);
+        car.step(accelerate);
         leastUpright = std::min(leastUpright, car.upright());
         if (i > 120) widest = std::max(widest, std::fabs(off));
     }
@@ -85,11 +85,11 @@ TEST(Driving, StaysUprightInABankedRingAtSpeed)
 TEST(Driving, SlalomAtTopSpeedKeepsTheCarOnItsWheels)
 {
     TestDrive car(flatGround(), Vector4(1500, 2, 0));
-    for (int i = 0; i < 300; ++i) car.frame(accelerate);
+    for (int i = 0; i < 300; ++i) car.step(accelerate);
     float leastUpright = 1.0f;
     for (int i = 0; i < 480; ++i) {
         const bool left = (i / 60) % 2 == 0;
-        car.frame(DrivingKeys{.forward = true, .left = left, .right = !left});
+        car.step(DrivingKeys{.forward = true, .left = left, .right = !left});
         leastUpright = std::min(leastUpright, car.upright());
     }
     EXPECT_GT(leastUpright, 0.7f);
@@ -106,10 +106,10 @@ TEST(Driving, ScrapesAlongAWallAtTopSpeedOnItsWheels)
         car.world.cookStaticMesh(wallAlong(1600.0f, 600.0f, [side](float x) {
             return side * (x > 1300.0f ? 6.0f : 6.0f - 0.2f * (1300.0f - x));
         }));
-        for (int i = 0; i < 60; ++i) car.frame(none);
+        for (int i = 0; i < 60; ++i) car.step(none);
         float highest = 0.0f, leastUpright = 1.0f;
         for (int i = 0; i < 480; ++i) {
-            car.frame(accelerate);
+            car.step(accelerate);
             highest = std::max(highest, car.position().y);
             leastUpright = std::min(leastUpright, car.upright());
         }
@@ -122,11 +122,11 @@ TEST(Driving, ScrapesAlongAWallAtTopSpeedOnItsWheels)
 TEST(Driving, ResetCarLeavesTheCarStillAtThePose)
 {
     TestDrive car(flatGround(), Vector4(0, 2, 0));
-    for (int i = 0; i < 120; ++i) car.frame(DrivingKeys{.forward = true, .left = true});
-    car.frame(brake);
+    for (int i = 0; i < 120; ++i) car.step(DrivingKeys{.forward = true, .left = true});
+    car.step(brake);
     ASSERT_GT(car.groundSpeed(), 1.0f);
     const Orientation turned{{{0.6f, 0, 0.8f}, {0, 1, 0}, {-0.8f, 0, 0.6f}}};
-    resetCar(car.world, Vector4(10, 5, -20), turned);
+    resetCar(car.sim.drive(), car.world, Vector4(10, 5, -20), turned);
     const physics::Pose pose = car.pose();
     EXPECT_NEAR(pose.position.x, 10, 1e-4f);
     EXPECT_NEAR(pose.position.y, 5, 1e-4f);
@@ -136,8 +136,8 @@ TEST(Driving, ResetCarLeavesTheCarStillAtThePose)
     EXPECT_EQ(car.groundSpeed(), 0.0f);
     const physics::Vec3 spin = car.world.chassis->angularVelocity();
     EXPECT_EQ(spin.x * spin.x + spin.y * spin.y + spin.z * spin.z, 0.0f);
-    EXPECT_EQ(steerAngle, 0.0f);
-    EXPECT_EQ(motorTorque, 0.0f);
+    EXPECT_EQ(car.sim.drive().steerAngle, 0.0f);
+    EXPECT_EQ(car.sim.drive().motorTorque, 0.0f);
     for (physics::Wheel* wheel : car.world.wheels()) {
         EXPECT_EQ(wheel->axleSpeed(), 0.0f);
         EXPECT_EQ(wheel->motorTorque(), 0.0f);
@@ -149,10 +149,10 @@ TEST(Driving, ACarOnItsRoofRestsThereInsteadOfFindingTheRoadFromBelow)
 {
     TestDrive car(flatGround(), Vector4(0, 2, 0));
     const Orientation roofDown{{{-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}};
-    resetCar(car.world, Vector4(0, 1.0f, 0), roofDown);
-    for (int i = 0; i < 120; ++i) car.frame(none);
+    resetCar(car.sim.drive(), car.world, Vector4(0, 1.0f, 0), roofDown);
+    for (int i = 0; i < 120; ++i) car.step(none);
     const physics::Vec3 landed = car.position();
-    for (int i = 0; i < 60; ++i) car.frame(none);
+    for (int i = 0; i < 60; ++i) car.step(none);
     EXPECT_LT(car.upright(), -0.99f);
     EXPECT_NEAR(car.position().y, 0.65f, 0.1f);  // the box's top face on the road
     for (physics::Wheel* wheel : car.world.wheels()) EXPECT_FALSE(wheel->onGround());

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "race/CheckpointList.h"
+#include "render/CheckpointBoxes.h"
 #include "GlFrame.h"
 
 namespace {
@@ -17,7 +17,7 @@ TEST(CheckpointBoxes, PassedBoxesAreGreenTheOthersRedAndTheColourEndsWhite)
     list.count = 2;
     list.passed = {true, false};
 
-    list.drawBoxes();
+    drawCheckpointBoxes(list);
     const std::vector<std::uint8_t> frame = readBackBuffer();
     const int green = pixelsOf(frame, 0.4f, 1, 0.4f);
     const int red = pixelsOf(frame, 1, 0.4f, 0.4f);

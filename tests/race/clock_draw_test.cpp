@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
-#include "app/Timer.h"
-#include "race/CheckpointList.h"
 #include "race/HighscoreTable.h"
-#include "race/RaceClock.h"
 #include "race/RaceState.h"
+#include "render/ClockDraw.h"
 #include "render/Font.h"
 #include "GlFrame.h"
-#include "TempFolder.h"
 
 namespace {
 
@@ -29,10 +26,10 @@ Colours drawnColours()
     return c;
 }
 
-Colours drawnColours(Font& font, const HighscoreTable& table)
+Colours drawnColours(Font& font, const RaceState& race, const HighscoreTable& table)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawClock(font, table);
+    drawClock(font, race, table);
     return drawnColours();
 }
 
@@ -42,20 +39,19 @@ TEST(ClockDrawing, NothingBeforeTheStartWhiteWhileRunningColouredRowsAfterTheFin
     Font font(-24, 700, 4);
     HighscoreTable table;
     table.times = {100, 200, 300};
-    raceTimeMs = 200;
+    RaceState race;
+    race.timeMs = 200;
 
-    raceStarted = false;
-    raceFinished = false;
-    const Colours before = drawnColours(font, table);
+    const Colours before = drawnColours(font, race, table);
     EXPECT_EQ(before.white + before.green + before.red + before.other, 0);
 
-    raceStarted = true;
-    const Colours running = drawnColours(font, table);
+    race.started = true;
+    const Colours running = drawnColours(font, race, table);
     EXPECT_GT(running.white, 50);
     EXPECT_EQ(running.green + running.red + running.other, 0);
 
-    raceFinished = true;
-    const Colours finished = drawnColours(font, table);
+    race.finished = true;
+    const Colours finished = drawnColours(font, race, table);
     EXPECT_EQ(finished.white, running.white); // the clock, unchanged
     EXPECT_GT(finished.green, 50);            // this run's row
     EXPECT_GT(finished.red, 2 * finished.green - finished.green / 2); // the two other rows
@@ -63,38 +59,6 @@ TEST(ClockDrawing, NothingBeforeTheStartWhiteWhileRunningColouredRowsAfterTheFin
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
     font.release();
-    raceStarted = false;
-    raceFinished = false;
-}
-
-using RaceClockFrame = TempFolder;
-
-TEST_F(RaceClockFrame, ACourseOfTwoFinishesInTheFirstFrameWithTimeZero)
-{
-    useGl();
-    Font font(-24, 700, 4);
-    CheckpointList checkpoints;
-    checkpoints.count = 2;
-    checkpoints.passed = {true, true};
-    HighscoreTable highscores;
-    highscores.load(file("highs.rdx"));
-    Timer* raceTimer = nullptr;
-    raceStarted = false;
-    raceFinished = false;
-    raceTimeMs = 0;
-
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    EXPECT_EQ(drawRaceClock(checkpoints, highscores, raceTimer, font), "");
-    const Colours c = drawnColours();
-    EXPECT_GT(c.white, 50);
-    EXPECT_GT(c.green, 50);
-    EXPECT_EQ(c.red, 0);
-    EXPECT_EQ(read("highs.rdx"), "1\r\r\n0\r\r\n");
-
-    delete raceTimer;
-    font.release();
-    raceStarted = false;
-    raceFinished = false;
 }
 
 } // namespace

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
-#include "app/Timer.h"
-#include "platform/clock.h"
 #include "race/CheckpointList.h"
 #include "race/HighscoreTable.h"
 #include "race/RaceClock.h"
 #include "race/RaceState.h"
-#include "TempFolder.h"
 
 namespace {
 
@@ -38,87 +35,91 @@ TEST(ResultRows, BestFiveWithEveryEqualTimeGreen)
     EXPECT_EQ(resultRows(table, 100).size(), 2u);
 }
 
-// A course of `count` checkpoints, a highscore file in a temporary folder and a counter the
-// test steps by hand at 1000 ticks a second.
-class RaceProgress : public TempFolder {
+// Checkpoints every 100 units along +x and a point that runs along the axis at a steady
+// speed, stepped 1/60 s at a time as the simulation steps.
+class RaceTiming : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        TempFolder::SetUp();
-        platform::useFakeCounter(&ticks, 1000);
-        raceStarted = false;
-        raceFinished = false;
-        raceTimeMs = 0;
-        highscores.load(file("highs.rdx"));
-        course(4);
-    }
-
-    void TearDown() override
-    {
-        delete raceTimer;
-        platform::useFakeCounter(nullptr, 0);
-        TempFolder::TearDown();
-    }
-
     void course(int count)
     {
+        checkpoints = CheckpointList{};
+        for (int i = 0; i < count; ++i) {
+            BoundingBox box;
+            box.min = Vector4(100.0f * i - 20.0f, -20.0f, -20.0f);
+            box.max = Vector4(100.0f * i + 20.0f, 20.0f, 20.0f);
+            checkpoints.boxes.push_back(box);
+        }
         checkpoints.count = count;
         checkpoints.passed.assign(count, false);
     }
 
-    // One frame after `ms` more milliseconds, with checkpoints 0..lastPassed passed.
-    void frame(int ms, int lastPassed)
+    // One step of the point moving at `speed` units a second; true when it finished the race.
+    bool step(float speed)
     {
-        ticks += ms;
-        for (int i = 0; i <= lastPassed; ++i) checkpoints.passed[i] = true;
-        EXPECT_EQ(advanceRace(checkpoints, highscores, raceTimer), "");
+        const Vector4 from(x, 0.0f, 0.0f);
+        x += speed * static_cast<float>(stepSeconds);
+        const bool finished = race.advance(checkpoints, from, Vector4(x, 0.0f, 0.0f), steps * stepSeconds, stepSeconds);
+        ++steps;
+        return finished;
     }
 
-    std::int64_t ticks = 5000;
+    static constexpr double stepSeconds = 1.0 / 60.0;
     CheckpointList checkpoints;
-    HighscoreTable highscores;
-    Timer* raceTimer = nullptr;
+    RaceState race;
+    float x = -5.0f;
+    long steps = 0;
 };
 
-TEST_F(RaceProgress, StartsAtCheckpointOneAndStoresThePreviousFramesTimeAtTheFinish)
+// From the start line's near face (x 80) to the finish's (x 280) at 37 units a second is
+// 200 / 37 = 5.4054 s: 5405 ms, where timing at step ends would give a multiple of 16.7 ms.
+TEST_F(RaceTiming, ACrossingInsideAStepIsTimedToTheMillisecond)
 {
-    frame(10, 0);
-    EXPECT_FALSE(raceStarted); // checkpoint 0 does not start the clock
-    EXPECT_EQ(raceTimer, nullptr);
-
-    frame(10, 1);
-    EXPECT_TRUE(raceStarted);
-    EXPECT_EQ(raceTimeMs, 0);
-    frame(83456, 2);
-    EXPECT_EQ(raceTimeMs, 83456);
-
-    frame(40, 3); // the finishing frame keeps the reading of the frame before
-    EXPECT_TRUE(raceFinished);
-    EXPECT_EQ(raceTimeMs, 83456);
-    frame(1000, 3);
-    EXPECT_EQ(raceTimeMs, 83456);
-    EXPECT_EQ(highscores.times, std::vector<int>{83456});
-    EXPECT_EQ(read("highs.rdx"), "1\r\r\n83456\r\r\n");
+    course(4);
+    while (!race.started) {
+        EXPECT_EQ(race.timeMs, 0);
+        ASSERT_FALSE(step(37.0f));
+    }
+    EXPECT_NEAR(race.startSeconds, 85.0 / 37.0, 1e-4);  // entered at x 80, 85 units from x -5
+    int finishingSteps = 0;
+    while (!race.finished) {
+        const int shown = race.timeMs;
+        finishingSteps += step(37.0f) ? 1 : 0;
+        if (!race.finished) {
+            EXPECT_GE(race.timeMs, shown);  // the running clock never goes back
+        }
+    }
+    EXPECT_EQ(finishingSteps, 1);
+    EXPECT_EQ(race.timeMs, 5405);
+    EXPECT_EQ(checkpoints.lastPassed, 3);
+    for (int i = 0; i < 60; ++i) EXPECT_FALSE(step(37.0f));
+    EXPECT_EQ(race.timeMs, 5405);  // frozen at the finish
 }
 
-TEST_F(RaceProgress, WithTwoCheckpointsStartAndFinishFallInOneFrameAndStoreZero)
+TEST_F(RaceTiming, CheckpointZeroDoesNotStartTheClockAndOnlyTheNextBoxCounts)
+{
+    course(4);
+    x = 150.0f;  // inside checkpoint 2's box with 0 and 1 unpassed
+    for (int i = 0; i < 10; ++i) step(0.0f);
+    EXPECT_FALSE(race.started);
+    EXPECT_EQ(checkpoints.lastPassed, 0);
+    x = 0.0f;
+    step(0.0f);  // checkpoint 0 passed: no start yet
+    EXPECT_TRUE(checkpoints.passed[0]);
+    EXPECT_FALSE(race.started);
+}
+
+TEST_F(RaceTiming, WithTwoCheckpointsStartAndFinishFallInOneStepAndTimeZero)
 {
     course(2);
-    frame(500, 1);
-    EXPECT_TRUE(raceStarted);
-    EXPECT_TRUE(raceFinished);
-    EXPECT_EQ(highscores.times, std::vector<int>{0});
-}
-
-TEST_F(RaceProgress, AFailedSaveIsReportedOnceAtTheFinish)
-{
-    frame(10, 1);
-    frame(10, 2);
-    highscores.path = file("no-such-folder/highs.rdx");
-    ticks += 10;
-    checkpoints.passed[3] = true;
-    EXPECT_NE(advanceRace(checkpoints, highscores, raceTimer).find("highscores not saved"), std::string::npos);
-    frame(10, 3);
+    x = 75.0f;
+    EXPECT_FALSE(step(0.0f));  // checkpoint 0 is not in reach: nothing passes
+    x = -5.0f;
+    EXPECT_FALSE(step(0.0f));
+    EXPECT_TRUE(checkpoints.passed[0]);
+    x = 75.0f;
+    EXPECT_TRUE(step(600.0f));  // into checkpoint 1's box within the step
+    EXPECT_TRUE(race.started);
+    EXPECT_TRUE(race.finished);
+    EXPECT_EQ(race.timeMs, 0);
 }
 
 } // namespace

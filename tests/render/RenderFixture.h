@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 #include "app/Game.h"
-#include "app/StartUp.h"
+#include "render/GlExtensions.h"
 #include "content/Model.h"
 #include "content/TextureTable.h"
 #include "harness/FrameRead.h"
 #include "harness/GlContext.h"
-#include "platform/display.h"
 
 // A square of half-width `half` facing +z at (x, y, z); texture -1 leaves it untextured.
 inline Mesh square(float x, float y, float z, float half, int texture)
@@ -51,9 +50,7 @@ protected:
         game = keptGames->back();
         game->textureTable = new TextureTable;
         game->worldModel = new Model;
-        glGenBuffersARBEntry = reinterpret_cast<PFNGLGENBUFFERSARBPROC>(platform::procedureAddress("glGenBuffersARB"));
-        glBindBufferARBEntry = reinterpret_cast<PFNGLBINDBUFFERARBPROC>(platform::procedureAddress("glBindBufferARB"));
-        glBufferDataARBEntry = reinterpret_cast<PFNGLBUFFERDATAARBPROC>(platform::procedureAddress("glBufferDataARB"));
+        lookUpBufferEntries();
         glViewport(0, 0, 1024, 768);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();

@@ -5,7 +5,6 @@
 #include "render/Hud.h"
 #include "render/Particles.h"
 #include "render/Water.h"
-#include "app/Game.h"
 
 namespace {
 
@@ -103,20 +102,13 @@ TEST(WaterTest, WaveMovesInTheFirstFrameThatFindsTheIntervalPassed)
     EXPECT_FLOAT_EQ(water.waveTimer, 0.02f);  // restarted from 0, the excess dropped
 }
 
-Game& freshGame()
-{
-    static std::vector<Game*>* kept = new std::vector<Game*>{game};
-    kept->push_back(new Game);
-    return *kept->back();
-}
-
 TEST(ParticleTest, StartValues)
 {
-    Game& g = freshGame();
-    setUpParticles(g);
-    EXPECT_EQ(g.particleColors[11][1], 0.5f);
-    EXPECT_EQ(g.particleColors[11][2], 0.75f);
-    for (const Particle& p : g.particles) {
+    ParticleSystem bubbles;
+    setUpParticles(bubbles);
+    EXPECT_EQ(bubbles.colors[11][1], 0.5f);
+    EXPECT_EQ(bubbles.colors[11][2], 0.75f);
+    for (const Particle& p : bubbles.particles) {
         EXPECT_TRUE(p.active);
         EXPECT_EQ(p.life, 1.0f);
         EXPECT_GE(p.fade, 0.003f);
@@ -154,16 +146,6 @@ TEST(ParticleTest, MovesAndIsRebornWhenItsLifeRunsOut)
     EXPECT_LE(p.speed[1], 49.0f);
     EXPECT_EQ(p.color[2], 1.0f);
     EXPECT_EQ(p.gravity[1], 0.8f);
-}
-
-TEST(SpeedometerTest, SpeedIsFourTimesTheEyesMotion)
-{
-    const float origin[3] = {0, 0, 0};
-    EXPECT_FLOAT_EQ(speedValue(Vector4(3, 4, 0), origin), 20.0f);  // the first frame measures from the origin
-    const float previous[3] = {10, 5, 2};
-    EXPECT_FLOAT_EQ(speedValue(Vector4(10, 5, 2), previous), 0.0f);
-    EXPECT_FLOAT_EQ(speedValue(Vector4(10, 5, 1.5f), previous), 2.0f);
-    EXPECT_FLOAT_EQ(speedValue(Vector4(10, 5, 2.5f), previous), 2.0f);
 }
 
 TEST(SpeedometerTest, NeedleAngleLaw)

@@ -1,7 +1,7 @@
 #include "RenderFixture.h"
 #include "app/MotionBlur.h"
-#include "app/Timer.h"
 #include "render/Font.h"
+#include "render/Hud.h"
 #include "render/LensFlare.h"
 #include "render/Skybox.h"
 
@@ -122,22 +122,21 @@ TEST_F(RenderTest, FirstBlurredFrameDarkensByAlphaAndFeedsTheNext)
 
 TEST_F(RenderTest, NullErrorTextPrintsAsNone)
 {
-    game->smallFont = new Font(-12, 400, 3);
-    game->frameTimer = new Timer(10, true);
-    game->debugDisplay = true;
+    Font font(-12, 400, 3);
     glDisable(GL_DEPTH_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
-    game->drawHud();
+    const DebugReadout readout{60.0f, 16.7f, 0.0f, nullptr};
+    drawHud(font, &readout);
     const std::vector<std::uint8_t> hud = readBackBuffer();
     glClear(GL_COLOR_BUFFER_BIT);
     glRasterPos2f(-0.54f, 0.39f);
-    game->smallFont->print("Error: none");
+    font.print("Error: none");
     const std::vector<std::uint8_t> expected = readBackBuffer();
     // The upper half holds the error line only.
     EXPECT_TRUE(std::equal(hud.begin() + 1024 * 3 * 384, hud.end(), expected.begin() + 1024 * 3 * 384));
     EXPECT_GT(std::count(expected.begin() + 1024 * 3 * 384, expected.end(), 255), 50);
     EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
-    game->smallFont->release();
+    font.release();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 #include "render/Light.h"
+#include "render/WorldPaths.h"
 
 namespace {
 
@@ -176,16 +177,16 @@ TEST_F(RenderTest, FlagsStandAtTheSecondAndTheLastCheckpoint)
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHTING);
     const int grass = addTexture("flag.bmp", {40, 200, 40});
-    game->startFlagModel = new Model(flagModel(grass));
-    game->finishFlagModel = new Model(flagModel(grass));
-    CheckpointList& course = game->checkpoints;
+    const Model startFlag = flagModel(grass);
+    const Model finishFlag = flagModel(grass);
+    CheckpointList course;
     // Checkpoint 1 puts the start flag at (-2, 0, -10), the last one the finish flag at (2, 0, -10).
     course.boxes = {boxWithMin(500, 0, 0), boxWithMin(-29, -16, -32), boxWithMin(500, 0, 0), boxWithMin(-19, -16, -25)};
     // Courses too short for a second checkpoint draw what they can and read nothing past the list.
     for (int count : {0, 1, 4}) {
         course.count = count;
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        game->drawFlags();
+        drawFlags(course, startFlag, finishFlag, *game->textureTable);
         const std::vector<std::uint8_t> frame = readBackBuffer();
         SCOPED_TRACE(count);
         EXPECT_EQ(isGreen(pixel(frame, screenX(-2), screenY(0))), count == 4);

@@ -29,7 +29,7 @@ class WorldViewTest : public GameWindow {
 protected:
     std::vector<View> views()
     {
-        const CheckpointList& course = game->checkpoints;
+        const CheckpointList& course = game->sim->course();
         std::vector<View> result{{"start", game->carCamera.eye, game->carCamera.center}};
         const int sharpest = course.sharpestTurn();
         Vector4 back = course.positions[sharpest - 1] - course.positions[sharpest];
@@ -44,14 +44,14 @@ protected:
     }
 
     // The water as every picture of the test starts it.
-    const WaterSurface water = waterSurface;
+    const WaterSurface water = game->water;
 
     // The scene up to the lens flare from `view`, through the current options, twice so that
     // the culling planes are this view's; the water is put back to the same wave first.
     std::vector<std::uint8_t> draw(const View& view)
     {
         for (int pass = 0; pass < 2; ++pass) {
-            waterSurface = water;
+            game->water = water;
             // As the overlays of the previous frame leave it: unlit, unblended, white.
             glDisable(GL_LIGHTING);
             glDisable(GL_BLEND);

@@ -76,7 +76,11 @@ TEST_F(WindowTest, StartUpSetsOptionStartValues)
     EXPECT_FALSE(game->debugDisplay || game->wireframe || game->fogOn || game->freeCameraOn);
     EXPECT_EQ(game->glErrorText, nullptr);
     EXPECT_GT(game->fps, 0.0f);
-    EXPECT_FLOAT_EQ(game->carCamera.eye.x, 3960.0f);
+    // The car camera starts on the car as it stands at the start, so the first frame shows it.
+    Camera onCar;
+    placeCarCamera(onCar, game->sim->physics().chassis->pose(), false);
+    EXPECT_EQ(game->carCamera.eye.x, onCar.eye.x);
+    EXPECT_EQ(game->carCamera.eye.z, onCar.eye.z);
     EXPECT_FLOAT_EQ(game->freeCamera.yaw, 3.14159265f);
 }
 

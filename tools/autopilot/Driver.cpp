@@ -7,7 +7,8 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 constexpr float wheelBase = 6.0f;
-constexpr int patienceFrames = 60 * 5;
+constexpr double patienceSeconds = 5.0;
+constexpr double onItsSideSeconds = 1.0;
 constexpr int pointsPerLeg = 40;
 
 using Point = Driver::Point;
@@ -74,14 +75,19 @@ Driver::Driver(const CheckpointList& course)
     checkpoint_.push_back(course.count - 1);
 }
 
-DrivingKeys Driver::keys(const physics::Pose& pose, float speed, float steering, const CheckpointList& course)
+DrivingKeys Driver::keys(const Simulation& sim)
 {
+    const physics::Pose pose = sim.physics().chassis->pose();
+    const physics::Vec3 v = sim.physics().chassis->linearVelocity();
+    const float speed = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    const float steering = sim.drive().steerAngle;
+    const CheckpointList& course = sim.course();
     DrivingKeys k;
     const int next = firstUnpassed(course);
     if (next >= course.count) return k;
     const Point car{pose.position.x, pose.position.z};
     followCar(car, next);
-    if (stuck(pose)) {
+    if (stuck(pose, sim.time())) {
         k.reset = true;
         ++resets_;
         at_ = furthest_ = 0;
@@ -136,15 +142,16 @@ float Driver::speedLimit() const
 
 // Headway is progress along the line: in a hairpin the road leads away from the next
 // checkpoint before it comes back.
-bool Driver::stuck(const physics::Pose& pose)
+bool Driver::stuck(const physics::Pose& pose, double now)
 {
-    if (at_ > furthest_) {
+    if (at_ > furthest_ || progressAt_ < 0.0) {
         furthest_ = at_;
-        framesWithout_ = 0;
+        progressAt_ = now;
     }
+    const double waited = now - progressAt_;
     const bool onItsSide = pose.rotation.m[1][1] < 0.3f;
-    if (++framesWithout_ < patienceFrames && !(onItsSide && framesWithout_ > 60)) return false;
+    if (waited < patienceSeconds && !(onItsSide && waited > onItsSideSeconds)) return false;
     resetReason_ = onItsSide ? "on its side for a second" : "no headway for five seconds";
-    framesWithout_ = 0;
+    progressAt_ = now;
     return true;
 }

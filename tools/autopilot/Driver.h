@@ -1,9 +1,10 @@
 #pragma once
 #include <cstddef>
 #include <vector>
-#include "app/DrivingKeys.h"
+#include "physics/DrivingKeys.h"
 #include "platform/physics/Pose.h"
 #include "race/CheckpointList.h"
+#include "sim/Simulation.h"
 
 // Chooses the keys a steady driver would hold: it follows a line through the checkpoints,
 // along the road's direction at each of them, aims a little ahead of the car, slows for the
@@ -17,14 +18,15 @@ public:
 
     explicit Driver(const CheckpointList& course);
 
-    DrivingKeys keys(const physics::Pose& pose, float speed, float steering, const CheckpointList& course);
+    // The keys for the car as the simulation's last step left it.
+    DrivingKeys keys(const Simulation& sim);
 
     int resets() const { return resets_; }
     // Why the last reset was called for.
     const char* resetReason() const { return resetReason_; }
 
 private:
-    bool stuck(const physics::Pose& pose);
+    bool stuck(const physics::Pose& pose, double now);
     void followCar(Point car, int next);
     float speedLimit() const;
 
@@ -34,5 +36,5 @@ private:
     int resets_ = 0;
     const char* resetReason_ = "";
     std::size_t furthest_ = 0;  // the furthest point of the line reached since the last reset
-    int framesWithout_ = 0;     // frames since the car last reached a point further on
+    double progressAt_ = -1.0;  // simulated time when the car last reached a point further on; none yet below 0
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include <array>
-#include "app/DrivingKeys.h"
+#include "physics/DrivingKeys.h"
 #include "platform/keys.h"
 
 // The driving keys as a player's fingers work them: a key goes down when it is wanted and up

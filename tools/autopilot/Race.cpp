@@ -8,11 +8,10 @@
 #include "KeyBoard.h"
 #include "app/FrameLoop.h"
 #include "app/Game.h"
-#include "app/Timer.h"
-#include "physics/DriveValues.h"
 #include "physics/PhysicsWorld.h"
+#include "platform/events.h"
+#include "platform/keys.h"
 #include "race/RaceClock.h"
-#include "race/RaceState.h"
 
 namespace {
 
@@ -62,22 +61,26 @@ bool timedFrame(FrameStats& stats)
     return true;
 }
 
+const Simulation& sim() { return *game->sim; }
+
+physics::Vec3 carPlace() { return sim().physics().chassis->pose().position; }
+
 std::string whereStuck()
 {
-    const physics::Vec3 at = game->physics->chassis->pose().position;
-    return "after checkpoint " + std::to_string(game->checkpoints.lastPassed) + " of " +
-           std::to_string(game->checkpoints.count - 1) + ", the car at " + std::to_string(static_cast<int>(at.x)) +
+    const physics::Vec3 at = carPlace();
+    return "after checkpoint " + std::to_string(sim().course().lastPassed) + " of " +
+           std::to_string(sim().course().count - 1) + ", the car at " + std::to_string(static_cast<int>(at.x)) +
            ", " + std::to_string(static_cast<int>(at.y)) + ", " + std::to_string(static_cast<int>(at.z));
 }
 
 // The finished race for a second of frames: the clock must not move.
 std::string checkClockStopped(FrameStats& stats)
 {
-    const int frozen = raceTimeMs;
+    const int frozen = sim().race().timeMs;
     for (int i = 0; i < 60; ++i) {
         if (!timedFrame(stats)) return "the game quit after the finish";
     }
-    if (raceTimeMs != frozen) return "the race clock kept running after the finish";
+    if (sim().race().timeMs != frozen) return "the race clock kept running after the finish";
     return {};
 }
 
@@ -89,72 +92,79 @@ std::string place(const physics::Vec3& at)
 }
 
 // A line on the terminal at each checkpoint and each reset, so that a long run shows how it goes.
-void reportProgress(long frame, Clock::time_point start, int resets, const char* why)
+void reportProgress(double gameSeconds, Clock::time_point start, int resets, const char* why)
 {
     static int reportedCheckpoint = -1, reportedResets = 0;
-    const int passed = game->checkpoints.lastPassed;
-    const double gameSeconds = frame / 60.0;
+    const int passed = sim().course().lastPassed;
     if (passed != reportedCheckpoint) {
         reportedCheckpoint = passed;
         std::fprintf(stderr, "checkpoint %d of %d: %.1f s of game time, %.1f s of wall time\n", passed,
-                     game->checkpoints.count - 1, gameSeconds,
+                     sim().course().count - 1, gameSeconds,
                      std::chrono::duration<double>(Clock::now() - start).count());
     }
     if (resets != reportedResets) {
         reportedResets = resets;
         std::fprintf(stderr, "reset %d at %.1f s of game time (%s), the car put back at %s\n", resets, gameSeconds,
-                     why, place(game->physics->chassis->pose().position).c_str());
+                     why, place(carPlace()).c_str());
     }
 }
 
 bool finite(const physics::Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // A car whose place is no longer a number passes every box test; that race proves nothing.
-std::string checkCarIsANumber(long frame, physics::Vec3& lastPlace, physics::Vec3& lastVelocity)
+std::string checkCarIsANumber(double gameSeconds, physics::Vec3& lastPlace, physics::Vec3& lastVelocity)
 {
-    const physics::Vec3 at = game->physics->chassis->pose().position;
-    const physics::Vec3 v = game->physics->chassis->linearVelocity();
+    const physics::Vec3 at = carPlace();
+    const physics::Vec3 v = sim().physics().chassis->linearVelocity();
     if (finite(at) && finite(v)) {
         lastPlace = at;
         lastVelocity = v;
         return {};
     }
     char text[160];
-    std::snprintf(text, sizeof text, "the car's position stopped being a number at %.2f s of game time", frame / 60.0);
-    return std::string(text) + ", after checkpoint " + std::to_string(game->checkpoints.lastPassed) +
+    std::snprintf(text, sizeof text, "the car's position stopped being a number at %.2f s of game time", gameSeconds);
+    return std::string(text) + ", after checkpoint " + std::to_string(sim().course().lastPassed) +
            "; last seen at " + place(lastPlace) + " moving at " + place(lastVelocity) + " units/s";
 }
 
 }  // namespace
 
-RaceOutcome driveRace(long frameLimit)
+RaceOutcome driveRace(double secondsLimit)
 {
     RaceOutcome outcome;
-    Driver driver(game->checkpoints);
+    Driver driver(sim().course());
     KeyBoard keys;
     FrameStats stats;
     const Clock::time_point start = Clock::now();
+    const double begun = sim().time();
+    Clock::time_point started;
+    bool timing = false;
     physics::Vec3 lastPlace, lastVelocity;
-    for (long frame = 0; !raceFinished; ++frame) {
-        reportProgress(frame, start, driver.resets(), driver.resetReason());
-        outcome.why = checkCarIsANumber(frame, lastPlace, lastVelocity);
+    while (!sim().race().finished) {
+        const double gameSeconds = sim().time() - begun;
+        reportProgress(gameSeconds, start, driver.resets(), driver.resetReason());
+        outcome.why = checkCarIsANumber(gameSeconds, lastPlace, lastVelocity);
         if (!outcome.why.empty()) break;
-        if (frame == frameLimit) {
-            outcome.why = "no finish within " + std::to_string(frameLimit / 60) + " s of game time, " + whereStuck();
+        if (gameSeconds >= secondsLimit) {
+            outcome.why = "no finish within " + std::to_string(static_cast<int>(secondsLimit)) + " s of game time, " +
+                          whereStuck();
             break;
         }
-        const physics::Vec3 v = game->physics->chassis->linearVelocity();
-        const float speed = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-        keys.hold(driver.keys(game->physics->chassis->pose(), speed, steerAngle, game->checkpoints));
+        if (!timing && sim().race().started) {
+            started = Clock::now();
+            timing = true;
+        }
+        keys.hold(driver.keys(sim()));
         if (!timedFrame(stats)) {
             outcome.why = "the game quit during the race";
             break;
         }
     }
+    outcome.wallSeconds = timing ? std::chrono::duration<double>(Clock::now() - started).count() : 0.0;
     keys.releaseAll();
     if (outcome.why.empty()) outcome.why = checkClockStopped(stats);
-    outcome.timeMs = raceTimeMs;
-    outcome.displayed = clockText(raceTimeMs);
+    outcome.timeMs = sim().race().timeMs;
+    outcome.displayed = clockText(outcome.timeMs);
     outcome.resets = driver.resets();
     stats.fill(outcome);
     return outcome;
@@ -162,17 +172,8 @@ RaceOutcome driveRace(long frameLimit)
 
 void restartRace()
 {
-    CheckpointList& course = game->checkpoints;
-    std::fill(course.passed.begin(), course.passed.end(), false);
-    course.lastPassed = 0;
-    raceStarted = raceFinished = false;
-    raceTimeMs = 0;
-    delete game->raceTimer;
-    game->raceTimer = nullptr;
-    KeyBoard keys;
-    DrivingKeys reset;
-    reset.reset = true;
-    keys.hold(reset);
+    platform::injectKey(platform::Key::Return, true);
+    platform::injectKey(platform::Key::Return, false);
     // The car stands on the start before the next race's driver first looks at it.
     drawOneFrame();
 }

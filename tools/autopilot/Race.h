@@ -8,17 +8,17 @@ struct RaceOutcome {
     std::string displayed;    // the clock as drawn after the finish
     int resets = 0;
     long frames = 0;
+    double wallSeconds = 0.0; // wall time from the start line to the finish
     double meanFrameMs = 0.0; // wall time of a drawn frame
     double worstFrameMs = 0.0;
     int glErrors = 0;         // frames whose render reported an OpenGL error
 };
 
 // Drives the game, whose window is open, from where the car stands through every remaining
-// checkpoint to the finish, one frame at a time with the keys sent as a player's arrive. Gives
-// up after `frameLimit` frames of game time. After the finish it checks for a while that the
-// clock stays frozen.
-RaceOutcome driveRace(long frameLimit);
+// checkpoint to the finish, one frame at a time through the game's own frame loop with the
+// keys sent as a player's arrive. Gives up after `secondsLimit` of game time. After the finish
+// it checks for a while that the clock stays frozen.
+RaceOutcome driveRace(double secondsLimit);
 
-// Clears the race as a new program run would find it and puts the car back on the start with R,
-// drawing one frame.
+// Starts a new race with the Return key as a player would, and draws one frame.
 void restartRace();

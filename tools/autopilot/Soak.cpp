@@ -12,7 +12,7 @@ namespace {
 // the mean frame time over the first race's that still counts as steady.
 constexpr double allowedGrowthMb = 8.0;
 constexpr double allowedFrameRise = 1.5;
-constexpr long frameLimit = 60L * 600;
+constexpr double secondsLimit = 600.0;
 
 double residentMb()
 {
@@ -68,7 +68,7 @@ int soak(double seconds)
     std::vector<RaceFigures> races;
     do {
         if (!races.empty()) restartRace();
-        RaceFigures race{driveRace(frameLimit), 0.0};
+        RaceFigures race{driveRace(secondsLimit), 0.0};
         race.residentMb = residentMb();
         races.push_back(race);
         printRace(static_cast<int>(races.size()), race);

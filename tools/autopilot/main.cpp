@@ -4,6 +4,7 @@
 //   rallodex-autopilot <data folder>                 one race, then the finish checks
 //   rallodex-autopilot <data folder> --soak SECONDS  races again and again
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -18,7 +19,7 @@
 namespace {
 
 // Ten minutes of game time: several times what the course takes with a few resets.
-constexpr long frameLimit = 60L * 600;
+constexpr double secondsLimit = 600.0;
 
 int fail(const std::string& why)
 {
@@ -28,12 +29,14 @@ int fail(const std::string& why)
 
 int raceOnce(const ScratchData& data, const std::vector<int>& before)
 {
-    const RaceOutcome outcome = driveRace(frameLimit);
+    const RaceOutcome outcome = driveRace(secondsLimit);
     if (!outcome.why.empty()) return fail(outcome.why);
     if (const std::string error = checkFinish(data.highscoreFile(), before, outcome.displayed); !error.empty()) {
         return fail(error);
     }
-    std::printf("finished in %s after %d resets\n", outcome.displayed.c_str(), outcome.resets);
+    std::printf("finished in %s after %d resets; %.1f s of wall time from the start line to the finish (%.2f x the race time)\n",
+                outcome.displayed.c_str(), outcome.resets, outcome.wallSeconds,
+                outcome.wallSeconds * 1000.0 / std::max(outcome.timeMs, 1));
     return 0;
 }
 
@@ -50,7 +53,6 @@ int main(int argc, char** argv)
     std::filesystem::current_path(data.runFolder());
     std::vector<int> before;
     if (const std::string error = readWrittenTimes(data.highscoreFile(), before); !error.empty()) return fail(error);
-    game->paced = false;
     const int created = createWindow("Rallodex", 1024, 768, 32);
     if (created != windowOk) return fail(windowResultText(created));
     const int code = soaking ? soak(std::atof(argv[3])) : raceOnce(data, before);

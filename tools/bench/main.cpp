@@ -13,7 +13,6 @@
 #include "app/FrameLoop.h"
 #include "app/Game.h"
 #include "app/Window.h"
-#include "physics/PhysicsWorld.h"
 #include "platform/events.h"
 
 namespace {
@@ -85,19 +84,15 @@ Cost frameCost(const Variant& variant, bool culling, int frames)
     return {secondsSince(start) / frames, (processSeconds() - cpuStart) / frames};
 }
 
-// Microseconds of one 1/60 s physics step of the car rolling on the course.
-double physicsStepMicros(int steps)
+// Microseconds of one 1/60 s simulation step (control, physics, checkpoints, clock) of the car
+// rolling on the course.
+double simulationStepMicros(int steps)
 {
-    PhysicsWorld& physics = *game->physics;
-    physics.finishStep();
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < steps; ++i) {
-        physics.startStep(1.0f / 60.0f);
-        physics.finishStep();
+        game->sim->step(StepInput{});
     }
-    const double micros = secondsSince(start) * 1e6 / steps;
-    physics.startStep(1.0f / 60.0f);
-    return micros;
+    return secondsSince(start) * 1e6 / steps;
 }
 
 double peakResidentMb()
@@ -143,7 +138,7 @@ int main(int argc, char** argv)
                     all.cpu * 1e3, culled.cpu * 1e3);
     }
     platform::injectKey(platform::Key::W, false);
-    std::printf("\nphysics step (1/60 s): %.1f us\n", physicsStepMicros(600));
+    std::printf("\nsimulation step (1/60 s): %.1f us\n", simulationStepMicros(600));
     std::printf("peak resident memory: %.0f MB\n", peakResidentMb());
     destroyWindow();
     return 0;

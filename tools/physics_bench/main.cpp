@@ -40,7 +40,7 @@ struct Figures {
 
 void idle(TestDrive& car, int frames)
 {
-    for (int i = 0; i < frames; ++i) car.frame(DrivingKeys{});
+    for (int i = 0; i < frames; ++i) car.step(DrivingKeys{});
 }
 
 // Holds W from rest for `frames`; records the speed trace's top, the time to 95% of it and
@@ -50,7 +50,7 @@ void accelerate(TestDrive& car, int frames, Figures& f)
     std::vector<float> trace;
     const int64_t begin = platform::counterNow();
     for (int i = 0; i < frames; ++i) {
-        car.frame(DrivingKeys{.forward = true});
+        car.step(DrivingKeys{.forward = true});
         trace.push_back(car.groundSpeed());
     }
     f.stepMicroseconds =
@@ -63,7 +63,7 @@ void accelerate(TestDrive& car, int frames, Figures& f)
 float brake(TestDrive& car)
 {
     const physics::Vec3 from = car.position();
-    for (int i = 0; i < 300 && car.groundSpeed() > 0.05f; ++i) car.frame(DrivingKeys{.brake = true});
+    for (int i = 0; i < 300 && car.groundSpeed() > 0.05f; ++i) car.step(DrivingKeys{.brake = true});
     return distance(car.position(), from);
 }
 
@@ -89,10 +89,10 @@ void track(Figures::Roll& roll, const TestDrive& car, int frames)
 // turn rate over the last second.
 float turn(TestDrive& car, bool left, Figures::Roll& roll)
 {
-    for (int i = 0; i < 300; ++i) car.frame(DrivingKeys{.forward = true});
+    for (int i = 0; i < 300; ++i) car.step(DrivingKeys{.forward = true});
     float heading = 0.0f, lateral = 0.0f;
     for (int i = 0; i < 480; ++i) {
-        car.frame(DrivingKeys{.forward = true, .left = left, .right = !left});
+        car.step(DrivingKeys{.forward = true, .left = left, .right = !left});
         track(roll, car, 480);
         const float now = std::atan2(car.pose().rotation.m[0][2], car.pose().rotation.m[2][2]);
         if (i >= 420) {
@@ -115,7 +115,7 @@ Figures measure(const Mesh& ground, const Vector4& start)
         f.brakingDistance = brake(car);
         idle(car, 60);
         for (int i = 0; i < 480; ++i) {
-            car.frame(DrivingKeys{.backward = true});
+            car.step(DrivingKeys{.backward = true});
             f.reverseTopSpeed = std::max(f.reverseTopSpeed, car.groundSpeed());
         }
     }
@@ -128,10 +128,10 @@ Figures measure(const Mesh& ground, const Vector4& start)
         f.rightLateral = turn(car, false, f.right);
     }
     TestDrive car(ground, start);
-    for (int i = 0; i < 300; ++i) car.frame(DrivingKeys{.forward = true});
+    for (int i = 0; i < 300; ++i) car.step(DrivingKeys{.forward = true});
     for (int i = 0; i < 480; ++i) {
         const bool left = (i / 60) % 2 == 0;
-        car.frame(DrivingKeys{.forward = true, .left = left, .right = !left});
+        car.step(DrivingKeys{.forward = true, .left = left, .right = !left});
         track(f.slalom, car, 480);
     }
     return f;

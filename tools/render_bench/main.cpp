@@ -18,7 +18,6 @@
 #include "app/Window.h"
 #include "content/CarModel.h"
 #include "content/Model.h"
-#include "physics/VehicleUpdate.h"
 #include "platform/display.h"
 
 namespace {
@@ -59,7 +58,7 @@ Camera lookingAt(const Vector4& eye, const Vector4& center)
 std::vector<View> fixedViews()
 {
     std::vector<View> views{{"start", game->carCamera}};
-    const CheckpointList& course = game->checkpoints;
+    const CheckpointList& course = game->sim->course();
     const int sharpest = course.sharpestTurn();
     if (course.count > 2) {
         Vector4 back = course.positions[sharpest - 1] - course.positions[sharpest];
@@ -195,10 +194,10 @@ void frameBreakdown(int frames)
              setCarView();
              game->updateEffects();
          }},
-        {"vehicle update and car",
+        {"car",
          [] {
              setCarView();
-             updateVehicle();
+             drawVehicle(*game);
          }},
         {"speedometer", [] { game->drawSpeedometer(); }},
         {"HUD", [] { game->drawHud(); }},

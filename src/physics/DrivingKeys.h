@@ -1,6 +1,6 @@
 #pragma once
 
-// The held-key states of one frame that drive the car.
+// The held-key states of one step that drive the car.
 struct DrivingKeys {
     bool forward = false;  // W
     bool backward = false; // S

@@ -1,4 +1,4 @@
-#include "physics/CarDrawing.h"
+#include "render/CarDrawing.h"
 #include <GL/gl.h>
 #include <string>
 

@@ -1,0 +1,5 @@
+#pragma once
+#include "race/CheckpointList.h"
+
+// Outlines every checkpoint box: green once passed, red ahead. Leaves the current colour white.
+void drawCheckpointBoxes(const CheckpointList& course);

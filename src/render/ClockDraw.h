@@ -1,0 +1,9 @@
+#pragma once
+
+class Font;
+class HighscoreTable;
+struct RaceState;
+
+// Draws the running or frozen race clock, and the results list once the race is finished;
+// nothing before the race has started. Text is placed one unit in front of the eye.
+void drawClock(Font& font, const RaceState& race, const HighscoreTable& highscores);

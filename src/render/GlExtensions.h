@@ -1,0 +1,19 @@
+#pragma once
+// Depends on: platform/display (the context's extension string and entry points).
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+// Whole-word search of `name` in a space-separated extension list.
+bool hasExtension(const char* name, const char* extensions);
+// The same over the current context's extension string.
+bool hasExtension(const char* name);
+
+// Entry points of the buffer-object extension, filled by `lookUpBufferEntries`.
+extern PFNGLGENBUFFERSARBPROC glGenBuffersARBEntry;
+extern PFNGLBINDBUFFERARBPROC glBindBufferARBEntry;
+extern PFNGLBUFFERDATAARBPROC glBufferDataARBEntry;
+extern PFNGLDELETEBUFFERSARBPROC glDeleteBuffersARBEntry;
+
+// Fills the buffer-object entry points from the current context; call it only when the
+// context names the extension (the lookup answers for unknown names too).
+void lookUpBufferEntries();

@@ -1,0 +1,25 @@
+#pragma once
+#include "content/Model.h"
+#include "content/TextureTable.h"
+#include "race/CheckpointList.h"
+#include "render/DisplayLists.h"
+#include "render/LensFlare.h"
+
+// What a world draw reads: the meshes in model order, their textures, and the two options.
+struct WorldView {
+    const Model& world;
+    const TextureTable& textures;
+    const LensFlare* culling;   // meshes outside its frustum are skipped; null draws every mesh
+    const DisplayLists* lists;  // replays each mesh's list instead of sending it; null sends it
+};
+
+// The three world draw paths: immediate mode, vertex arrays, buffer objects (which needs
+// the buffers built). Water meshes are left to the water surface. Each returns the number
+// of meshes it drew.
+int drawWorldImmediate(const WorldView& view);
+int drawWorldVertexArrays(const WorldView& view);
+int drawWorldBufferObjects(const WorldView& view);
+
+// The start flag at checkpoint 1 and the finish flag at the last checkpoint.
+void drawFlags(const CheckpointList& course, const Model& startFlag, const Model& finishFlag,
+               const TextureTable& textures);

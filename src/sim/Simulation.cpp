@@ -1,0 +1,67 @@
+#include "sim/Simulation.h"
+#include "physics/CarCamera.h"
+#include "physics/DrivingControl.h"
+#include "physics/ResetCar.h"
+#include "physics/RollForces.h"
+
+namespace {
+
+Vector4 toVector(const physics::Vec3& v) { return Vector4(v.x, v.y, v.z); }
+
+}  // namespace
+
+Simulation::Simulation(std::unique_ptr<PhysicsWorld> physics, CheckpointList course)
+    : physics_(std::move(physics)), course_(std::move(course))
+{
+}
+
+bool Simulation::step(const StepInput& input)
+{
+    PhysicsWorld& world = *physics_;
+    const physics::Pose before = world.chassis->pose();
+    applyDrivingKeys(input.keys, DriveConditions{speed_, input.freeCameraOn}, drive_, world);
+    if (input.keys.reset) {
+        resetCar(drive_, world, course_.positionAt(course_.lastPassed), course_.orientationAt(course_.lastPassed));
+    }
+    applySteering(drive_, world, race_.finished);
+    addRollForces(*world.chassis, drive_.steerAngle, speed_);
+    world.startStep(static_cast<float>(stepSeconds));
+    world.finishStep();
+    const physics::Pose after = world.chassis->pose();
+
+    const auto wheels = world.wheels();
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        drive_.wheelSpin[i] += wheels[i]->axleSpeed();
+    }
+    // A car put back did not drive there: it stands still, and its path through this step
+    // starts where it was put.
+    const bool putBack = input.keys.reset;
+    speed_ = putBack ? 0.0f : 4.0f * (toVector(after.position) - toVector(before.position)).length();
+    const Vector4 to = carView(after, input.egoCamera).eye;
+    const Vector4 from = putBack ? to : carView(before, input.egoCamera).eye;
+    const double stepStart = time();
+    ++steps_;
+    return race_.advance(course_, from, to, stepStart, stepSeconds);
+}
+
+bool Simulation::runFrame(int steps, StepInput& input)
+{
+    bool finishedNow = false;
+    for (int i = 0; i < steps; ++i) {
+        finishedNow = step(input) || finishedNow;
+        input.keys.reset = false;
+    }
+    return finishedNow;
+}
+
+void Simulation::newRace()
+{
+    course_.clearPassed();
+    race_ = RaceState{};
+    drive_.brakeTorque = 0.0f;
+    resetCar(drive_, *physics_, course_.positionAt(0), course_.orientationAt(0));
+    for (physics::Wheel* wheel : physics_->wheels()) {
+        wheel->setBrakeTorque(0.0f);
+    }
+    speed_ = 0.0f;
+}
