@@ -33,8 +33,7 @@ void drawScene()
         return;
     }
     game->motionBlur.alpha = *blur;
-    game->motionBlur.renderToTexture(true, renderScene);
-    game->motionBlur.drawTexture();
+    game->motionBlur.drawBlurred(renderScene);
 }
 
 // The finishing time goes into the highscore table; a failed save is told to the player.

@@ -2,15 +2,6 @@
 #include <vector>
 #include "render/ScreenQuad.h"
 
-namespace {
-void clearScreen()
-{
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-}
-}  // namespace
-
 void MotionBlur::init()
 {
     width = 1024;
@@ -32,13 +23,10 @@ bool MotionBlur::createTexture()
     return glGetError() == GL_NO_ERROR;
 }
 
-void MotionBlur::renderToTexture(bool drawSceneFirst, void (*scene)())
+void MotionBlur::drawBlurred(void (*scene)())
 {
-    clearScreen();
     glViewport(0, 0, width, height);
-    if (drawSceneFirst) {
-        scene();
-    }
+    scene();
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -46,20 +34,9 @@ void MotionBlur::renderToTexture(bool drawSceneFirst, void (*scene)())
     drawScreenQuad(texture, static_cast<float>(width), static_cast<float>(height));
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    if (!drawSceneFirst) {
-        scene();
-    }
     glBindTexture(GL_TEXTURE_2D, texture);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, width, height, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
     glViewport(0, 0, 1024, 768);
-    clearScreen();
-}
-
-void MotionBlur::drawTexture() const
-{
-    clearScreen();
-    glColor3f(1.0f, 1.0f, 1.0f);
-    drawScreenQuad(texture, 1024.0f, 768.0f);
 }
 
 std::optional<float> motionBlurAlpha(float speed, bool wireframe)

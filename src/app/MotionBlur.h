@@ -3,7 +3,8 @@
 #include <optional>
 
 // A feedback blur: each frame the fresh scene is overlaid with the previous blurred frame at
-// opacity `alpha`, and the result is kept in a screen-sized texture as the next previous frame.
+// opacity `alpha`, and the result, which the screen then shows, is kept in a screen-sized
+// texture as the next previous frame.
 struct MotionBlur {
     int width = 0;
     int height = 0;
@@ -18,11 +19,9 @@ struct MotionBlur {
     void init();
     // Creates the black texture; true when no OpenGL error is pending afterwards.
     bool createTexture();
-    // Draws the scene and the previous image over it (or the scene over the previous image),
-    // then copies the frame into the texture.
-    void renderToTexture(bool drawSceneFirst, void (*scene)());
-    // Shows the texture over the whole screen.
-    void drawTexture() const;
+    // Draws the scene, which covers the whole screen, and the previous image over it, then
+    // copies the frame into the texture's rectangle (the texture itself is kept).
+    void drawBlurred(void (*scene)());
 };
 
 // The blur opacity for a speed value: none up to speed 3 or in wireframe, else speed / 10

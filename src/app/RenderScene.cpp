@@ -53,15 +53,18 @@ void drawVehicle(const Game& g)
     glDisable(GL_BLEND);
 }
 
-void renderScene()
+void renderScene() { renderScene(nullptr); }
+
+void renderScene(void (*afterStage)(FrameStage))
 {
+    const auto done = [afterStage](FrameStage stage) {
+        if (afterStage != nullptr) afterStage(stage);
+    };
     Game& g = *game;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
     const Camera& camera = g.freeCameraOn ? g.freeCamera : g.carCamera;
     setView(camera);
-    g.skybox.draw(camera.eye.x, camera.eye.y, camera.eye.z, 100.0f, 100.0f, 100.0f);
     glEnable(GL_DEPTH_TEST);
     applyLight0(g.light);
     if (g.fogOn) {
@@ -70,10 +73,16 @@ void renderScene()
     }
     drawWorld(g);
     glDisable(GL_FOG);
+    done(FrameStage::World);
+    g.skybox.drawBehind(camera.eye.x, camera.eye.y, camera.eye.z, 100.0f, 100.0f, 100.0f);
+    done(FrameStage::Sky);
     g.drawFlags();
     g.drawWater();
+    done(FrameStage::FlagsAndWater);
     g.updateEffects();
+    done(FrameStage::Flare);
     drawVehicle(g);
+    done(FrameStage::Car);
     if (g.showBoxes) {
         drawCheckpointBoxes(g.sim->course());
         drawMeshBounds(*g.worldModel);
@@ -86,4 +95,5 @@ void renderScene()
     }
     drawClock(*g.largeFont, g.sim->race(), g.highscores);
     g.glErrorText = reinterpret_cast<const char*>(gluErrorString(glGetError()));
+    done(FrameStage::Overlays);
 }

@@ -56,3 +56,16 @@ void Skybox::draw(float x, float y, float z, float width, float height, float le
         glEnd();
     }
 }
+
+void Skybox::drawBehind(float x, float y, float z, float width, float height, float length) const
+{
+    glPushAttrib(GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT | GL_ENABLE_BIT | GL_VIEWPORT_BIT);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDepthRange(1.0, 1.0);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    draw(x, y, z, width, height, length);
+    glPopAttrib();
+}

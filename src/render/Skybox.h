@@ -1,8 +1,7 @@
 #pragma once
 #include <GL/gl.h>
 
-// The sky: a textured cube drawn around the camera before anything else, without depth
-// testing, so that everything drawn later covers it.
+// The sky: a textured cube around the camera, unlit, behind everything else.
 class Skybox {
 public:
     // Face pictures in face order: back, down, front, left, right, up.
@@ -16,6 +15,10 @@ public:
     void load();
     // Draws the cube centred on (x, y, z) with the given extents, every face turned inwards.
     void draw(float x, float y, float z, float width, float height, float length) const;
+    // The same cube at the far depth, after the opaque world: it fills only the pixels the
+    // world left empty, so a screen the world covers costs no sky, and the depth buffer is
+    // left as it was.
+    void drawBehind(float x, float y, float z, float width, float height, float length) const;
 
     GLuint textures[6] = {};
 };

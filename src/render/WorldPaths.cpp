@@ -1,17 +1,19 @@
 #include "render/WorldPaths.h"
 #include <GL/gl.h>
+#include <algorithm>
+#include <utility>
+#include <vector>
 #include "render/GlExtensions.h"
 #include "render/MeshDraw.h"
 
 namespace {
 
-// The steps every world path shares for each mesh in model order: skip it when culled or
-// water, bind its texture, then let `drawMesh` (mesh, index) draw it. Returns the number drawn.
-template <class DrawMesh>
-int drawWorldMeshes(const WorldView& view, bool arrays, DrawMesh drawMesh)
+// The meshes to draw, nearest first: not culled, not water, ordered by how near the eye the
+// nearest side of their box could be (ties in model order).
+std::vector<int32_t> drawOrder(const WorldView& view)
 {
-    TextureBinder binder(arrays);
-    int drawn = 0;
+    std::vector<std::pair<float, int32_t>> nearness;
+    nearness.reserve(view.world.meshes.size());
     for (int32_t i = 0; i < view.world.count; ++i) {
         const Mesh& mesh = view.world.meshes[i];
         if (view.culling != nullptr && !view.culling->sphereInFrustum(mesh.bounds.center, mesh.bounds.largestExtent)) {
@@ -20,11 +22,28 @@ int drawWorldMeshes(const WorldView& view, bool arrays, DrawMesh drawMesh)
         if (isWater(mesh, view.textures)) {
             continue;
         }
+        nearness.emplace_back((mesh.bounds.center - view.eye).length() - mesh.bounds.largestExtent / 2.0f, i);
+    }
+    std::sort(nearness.begin(), nearness.end());
+    std::vector<int32_t> order;
+    order.reserve(nearness.size());
+    for (const auto& entry : nearness) order.push_back(entry.second);
+    return order;
+}
+
+// The steps every world path shares for each mesh in drawing order: bind its texture, then
+// let `drawMesh` (mesh, index) draw it. Returns the number drawn.
+template <class DrawMesh>
+int drawWorldMeshes(const WorldView& view, bool arrays, DrawMesh drawMesh)
+{
+    TextureBinder binder(arrays);
+    const std::vector<int32_t> order = drawOrder(view);
+    for (const int32_t i : order) {
+        const Mesh& mesh = view.world.meshes[i];
         binder.bind(mesh, view.textures);
         drawMesh(mesh, i);
-        ++drawn;
     }
-    return drawn;
+    return static_cast<int>(order.size());
 }
 
 void enableArrays()

@@ -11,11 +11,14 @@ struct WorldView {
     const TextureTable& textures;
     const LensFlare* culling;   // meshes outside its frustum are skipped; null draws every mesh
     const DisplayLists* lists;  // replays each mesh's list instead of sending it; null sends it
+    Vector4 eye;                // meshes are drawn nearest first from here
 };
 
 // The three world draw paths: immediate mode, vertex arrays, buffer objects (which needs
-// the buffers built). Water meshes are left to the water surface. Each returns the number
-// of meshes it drew.
+// the buffers built). Water meshes are left to the water surface. The world is opaque, so
+// the order does not change the picture: meshes go nearest first, and the depth test then
+// rejects most of what lies behind before it is textured. Each returns the number of meshes
+// it drew.
 int drawWorldImmediate(const WorldView& view);
 int drawWorldVertexArrays(const WorldView& view);
 int drawWorldBufferObjects(const WorldView& view);

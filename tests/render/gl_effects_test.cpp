@@ -110,11 +110,9 @@ TEST_F(RenderTest, FirstBlurredFrameDarkensByAlphaAndFeedsTheNext)
         glEnd();
         glEnable(GL_TEXTURE_2D);
     };
-    blur.renderToTexture(true, whiteScene);
-    blur.drawTexture();
+    blur.drawBlurred(whiteScene);
     EXPECT_NEAR(pixel(readBackBuffer(), 300, 200)[0], 128, 2);  // white over black at half opacity
-    blur.renderToTexture(true, whiteScene);
-    blur.drawTexture();
+    blur.drawBlurred(whiteScene);
     EXPECT_NEAR(pixel(readBackBuffer(), 300, 200)[0], 191, 2);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 #include "render/Light.h"
+#include "render/Skybox.h"
 #include "render/WorldPaths.h"
 
 namespace {
@@ -194,6 +195,51 @@ TEST_F(RenderTest, FlagsStandAtTheSecondAndTheLastCheckpoint)
         EXPECT_TRUE(isBlack(pixel(frame, screenX(0), screenY(0))));
         EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
     }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+}  // namespace
+
+namespace {
+
+// The sky drawn behind the opaque world looks as the sky drawn first under it did, and leaves
+// the depth buffer, the lighting and the depth range as they were.
+TEST_F(RenderTest, SkyBehindTheWorldLooksAsTheSkyDrawnFirst)
+{
+    const int grass = addTexture("grass.bmp", {40, 200, 40});
+    setWorld({square(-3, 0, -10, 1, grass), square(2, 0, -12, 2, -1)});
+    game->computeWorldBounds();
+    Skybox sky;
+    const std::array<unsigned char, 3> colours[6] = {{200, 0, 0},   {0, 200, 0},   {0, 0, 200},
+                                                     {200, 200, 0}, {0, 200, 200}, {200, 0, 200}};
+    for (int face = 0; face < 6; ++face) {
+        sky.textures[face] = game->textureTable->glNames[addTexture("sky" + std::to_string(face), colours[face])];
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    sky.draw(0, 0, 0, 100, 100, 100);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    game->drawWorldVertexArrays();
+    const std::vector<std::uint8_t> skyFirst = readBackBuffer();
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    game->drawWorldVertexArrays();
+    std::vector<float> depthBefore(1024 * 768), depthAfter(1024 * 768);
+    glReadPixels(0, 0, 1024, 768, GL_DEPTH_COMPONENT, GL_FLOAT, depthBefore.data());
+    sky.drawBehind(0, 0, 0, 100, 100, 100);
+    glReadPixels(0, 0, 1024, 768, GL_DEPTH_COMPONENT, GL_FLOAT, depthAfter.data());
+    const std::vector<std::uint8_t> skyBehind = readBackBuffer();
+
+    EXPECT_TRUE(skyFirst == skyBehind);
+    EXPECT_TRUE(depthBefore == depthAfter);
+    EXPECT_EQ(pixel(skyBehind, 10, 10), (std::array<int, 3>{200, 0, 0}));  // the face ahead (-z), past the world
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    GLfloat range[2] = {};
+    glGetFloatv(GL_DEPTH_RANGE, range);
+    EXPECT_EQ(range[0], 0.0f);
+    EXPECT_EQ(range[1], 1.0f);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -1,14 +1,21 @@
 // The game's figures in one unpaced run on a scratch copy of a data folder: start-up to the
 // first frame from the world cache and from the scene import, frame rates in the default
-// chase view for every draw variant with culling on and off, the physics step, peak memory.
-//   rallodex-bench <data folder> [frames per variant]
+// chase view for every draw variant with culling on and off, the default frame's stages at
+// fixed views along the course in milliseconds and in fill units of this machine, the
+// physics step, peak memory.
+//   rallodex-bench <data folder> [frames per variant [picture folder]]
+// With a picture folder, each fixed view's frame is also written there as <view>.ppm.
 #include <sys/resource.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <string>
 #include <vector>
+#include "FillUnit.h"
+#include "FramePicture.h"
+#include "FrameStages.h"
 #include "ScratchData.h"
 #include "app/FrameLoop.h"
 #include "app/Game.h"
@@ -95,6 +102,30 @@ double simulationStepMicros(int steps)
     return secondsSince(start) * 1e6 / steps;
 }
 
+// One row per fixed view: each stage, the whole frame and the motion blur's addition, in
+// milliseconds and in fill units, and the frame rate of the unblurred frame.
+void printStages(int frames, const char* pictures)
+{
+    game->sim->newRace();  // the car at rest and no clock: the same pictures in every run
+    const double unit = fillUnitMs();
+    std::printf("\none fill unit (a full-screen textured trilinear layer): %.2f ms\n", unit);
+    std::printf("default chase frame (buffer objects, culled), %d frames each; ms / fill units\n%-12s", frames, "view");
+    for (const char* name : frameStageNames) std::printf(" %13s", name);
+    std::printf(" %13s %13s %7s\n", "frame", "blur adds", "fps");
+    for (const CourseView& view : courseViews()) {
+        showView(view);
+        const FrameCost cost = measureFrame(frames);
+        if (pictures != nullptr) {
+            renderScene();
+            writeFramePicture(std::string(pictures) + "/" + view.name + ".ppm");
+        }
+        std::printf("%-12s", view.name.c_str());
+        for (const double ms : cost.stageMs) std::printf(" %7.1f/%5.2f", ms, ms / unit);
+        std::printf(" %7.1f/%5.2f %7.1f/%5.2f %7.1f\n", cost.frameMs, cost.frameMs / unit, cost.blurMs,
+                    cost.blurMs / unit, 1000.0 / cost.frameMs);
+    }
+}
+
 double peakResidentMb()
 {
     rusage usage{};
@@ -108,7 +139,7 @@ int main(int argc, char** argv)
 {
     const int frames = argc > 2 ? std::atoi(argv[2]) : 100;
     if (argc < 2 || frames <= 0) {
-        std::fprintf(stderr, "usage: %s <data folder> [frames per variant]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <data folder> [frames per variant [picture folder]]\n", argv[0]);
         return 2;
     }
     const ScratchData data(argv[1]);
@@ -138,6 +169,7 @@ int main(int argc, char** argv)
                     all.cpu * 1e3, culled.cpu * 1e3);
     }
     platform::injectKey(platform::Key::W, false);
+    printStages(frames, argc > 3 ? argv[3] : nullptr);
     std::printf("\nsimulation step (1/60 s): %.1f us\n", simulationStepMicros(600));
     std::printf("peak resident memory: %.0f MB\n", peakResidentMb());
     destroyWindow();

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <string>
 #include <vector>
+#include "FramePicture.h"
 #include "app/Game.h"
 #include "app/RenderScene.h"
 #include "app/Window.h"
@@ -123,8 +124,7 @@ Cost measureOnce(const Variant& variant, const std::vector<View>& views, int fra
                 return;
             }
             game->motionBlur.alpha = 0.5f;
-            game->motionBlur.renderToTexture(true, renderScene);
-            game->motionBlur.drawTexture();
+            game->motionBlur.drawBlurred(renderScene);
         });
         total.wall += cost.wall / views.size();
         total.cpu += cost.cpu / views.size();
@@ -220,25 +220,6 @@ void frameBreakdown(int frames)
     std::printf("  %-30s %7d of %d\n", "world meshes drawn", game->worldMeshesDrawn, game->worldModel->count);
 }
 
-// Writes the back buffer as a binary PPM picture, top row first.
-bool writeFrame(const std::string& path)
-{
-    std::vector<unsigned char> pixels(1024 * 768 * 3);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
-        return false;
-    }
-    std::fprintf(file, "P6\n1024 768\n255\n");
-    for (int row = 767; row >= 0; --row) {
-        std::fwrite(&pixels[static_cast<std::size_t>(row) * 1024 * 3], 1, 1024 * 3, file);
-    }
-    return std::fclose(file) == 0;
-}
-
 // Pictures of every fixed view through the game's scene render, with the bubbles on, and
 // one of the motion blur while the camera flies forward fast.
 void writeViews(const std::vector<View>& views, const std::string& folder)
@@ -250,17 +231,16 @@ void writeViews(const std::vector<View>& views, const std::string& folder)
         game->freeCameraOn = &view != &views.front();
         game->freeCamera = view.camera;
         for (int i = 0; i < 30; ++i) renderScene();
-        writeFrame(folder + "/" + view.name + ".ppm");
+        writeFramePicture(folder + "/" + view.name + ".ppm");
     }
     game->freeCameraOn = true;
     game->freeCamera = views.back().camera;
     game->motionBlur.alpha = 0.9f;
     for (int i = 0; i < 12; ++i) {
         game->freeCamera.moveForward(0.05f);  // 200 units a frame
-        game->motionBlur.renderToTexture(true, renderScene);
-        game->motionBlur.drawTexture();
+        game->motionBlur.drawBlurred(renderScene);
     }
-    writeFrame(folder + "/blur.ppm");
+    writeFramePicture(folder + "/blur.ppm");
     game->particlesOn = false;
 }
 

@@ -1,0 +1,104 @@
+#include "FrameStages.h"
+#include <GL/gl.h>
+#include <chrono>
+#include "app/Camera.h"
+#include "app/Game.h"
+#include "physics/ResetCar.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The checkpoint nearest to `point`.
+int nearestCheckpoint(const CheckpointList& course, const Vector4& point)
+{
+    int nearest = 0;
+    for (int i = 1; i < course.count; ++i) {
+        if ((course.positions[i] - point).length() < (course.positions[nearest] - point).length()) nearest = i;
+    }
+    return nearest;
+}
+
+// Stage times of the frame being drawn: each mark finishes the stage and starts the next.
+struct StageClock {
+    Clock::time_point last;
+    double ms[frameStageCount] = {};
+};
+StageClock stageClock;
+
+void markStage(FrameStage stage)
+{
+    glFinish();
+    const Clock::time_point now = Clock::now();
+    stageClock.ms[static_cast<int>(stage)] +=
+        std::chrono::duration<double, std::milli>(now - stageClock.last).count();
+    stageClock.last = now;
+}
+
+void blurredFrame()
+{
+    game->motionBlur.alpha = 0.5f;
+    game->motionBlur.drawBlurred(renderScene);
+}
+
+// Milliseconds per frame of `draw`, finished.
+template <class Draw>
+double msPerFrame(int frames, Draw draw)
+{
+    draw();
+    glFinish();
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < frames; ++i) draw();
+    glFinish();
+    return msSince(start) / frames;
+}
+
+}  // namespace
+
+const char* const frameStageNames[frameStageCount] = {"world", "sky", "flags+water", "flare", "car", "overlays"};
+
+std::vector<CourseView> courseViews()
+{
+    const CheckpointList& course = game->sim->course();
+    // Each view looks from the checkpoint before the place it shows.
+    const auto before = [](int checkpoint) { return checkpoint > 0 ? checkpoint - 1 : 0; };
+    return {
+        {"start", 0},
+        {"hairpin", before(course.sharpestTurn())},
+        {"to-lake", before(nearestCheckpoint(course, Vector4(3220.0f, -875.0f, 820.0f)))},
+        {"finish", before(course.count - 1)},
+    };
+}
+
+void showView(const CourseView& view)
+{
+    Simulation& sim = *game->sim;
+    const CheckpointList& course = sim.course();
+    resetCar(sim.drive(), sim.physics(), course.positionAt(view.checkpoint), course.orientationAt(view.checkpoint));
+    game->freeCameraOn = false;
+    placeCarCamera(game->carCamera, sim.physics().chassis->pose(), false);
+}
+
+FrameCost measureFrame(int frames)
+{
+    game->renderPath = 2;
+    game->frustumCulling = true;
+    game->displayListsOn = false;
+    FrameCost cost{};
+    renderScene();  // the frustum of this view for the first measured frame
+    stageClock = StageClock{};
+    for (int i = 0; i < frames; ++i) {
+        glFinish();
+        stageClock.last = Clock::now();
+        renderScene(markStage);
+    }
+    for (int s = 0; s < frameStageCount; ++s) cost.stageMs[s] = stageClock.ms[s] / frames;
+    cost.frameMs = msPerFrame(frames, [] { renderScene(); });
+    cost.blurMs = msPerFrame(frames, blurredFrame) - cost.frameMs;
+    return cost;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Needs the started game (window, content, simulation).
+#include <string>
+#include <vector>
+#include "app/RenderScene.h"
+
+// A fixed chase view along the course: the car put at rest on a checkpoint.
+struct CourseView {
+    std::string name;
+    int checkpoint;  // the car stands here, facing along the course
+};
+
+// The start, the approach to the sharpest bend, the run down to the lake, the approach to the finish.
+std::vector<CourseView> courseViews();
+
+// Puts the car on the view's checkpoint and the car camera behind it.
+void showView(const CourseView& view);
+
+// Milliseconds of one default frame (buffer objects, culling, chase view) from the current view.
+struct FrameCost {
+    double stageMs[frameStageCount];  // each stage finished before the next starts
+    double frameMs;                   // the whole frame without the pauses between stages
+    double blurMs;                    // what the motion blur adds to the frame
+};
+
+// Averages over `frames` frames of each kind.
+FrameCost measureFrame(int frames);
+
+// The stages' names in the order of FrameStage.
+extern const char* const frameStageNames[frameStageCount];
