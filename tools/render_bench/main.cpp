@@ -18,7 +18,7 @@
 #include "app/Window.h"
 #include "content/CarModel.h"
 #include "content/Model.h"
-#include "platform/display.h"
+#include "platform/canvas.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ Cost costPerFrame(int frames, Draw draw)
     const double cpuStart = processSeconds();
     for (int i = 0; i < frames; ++i) {
         draw();
-        platform::swapBuffers();
+        platform::presentCanvas();
     }
     glFinish();
     return {std::chrono::duration<double>(Clock::now() - start).count() / frames,
@@ -164,7 +164,7 @@ void frameBreakdown(int frames)
         void (*step)();
     } steps[] = {
         {"whole scene frame", [] { renderScene(); }},
-        {"present (buffer swap)", [] { platform::swapBuffers(); }},
+        {"present (scale and swap)", [] { platform::presentCanvas(); }},
         {"clear and sky",
          [] {
              glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -220,11 +220,10 @@ void frameBreakdown(int frames)
     std::printf("  %-30s %7d of %d\n", "world meshes drawn", game->worldMeshesDrawn, game->worldModel->count);
 }
 
-// Writes the back buffer as a binary PPM picture, top row first.
+// Writes the game's picture as a binary PPM picture, top row first.
 bool writeFrame(const std::string& path)
 {
     std::vector<unsigned char> pixels(1024 * 768 * 3);
-    glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -274,7 +273,7 @@ int main(int argc, char** argv)
         return 1;
     }
     game->paced = false;
-    const int created = createWindow("Rallodex", 1024, 768, 32);
+    const int created = createWindow("Rallodex", 1024, 768);
     if (created != windowOk) {
         std::fprintf(stderr, "rallodex-render-bench: %s\n", windowResultText(created));
         return 1;
