@@ -26,5 +26,5 @@ const char* optionsHelp()
            "  --window   play in a 1024x768 window (it can be resized)\n"
            "  --help     show this text and quit\n"
            "\n"
-           "In the game, F1 shows the keys; Esc quits.\n";
+           "In the game, F1 shows the keys and the gamepad's controls; Esc quits.\n";
 }

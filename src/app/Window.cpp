@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/display.h"
 #include "platform/keys.h"
+#include "platform/pad.h"
 #include "render/Font.h"
 
 namespace {
@@ -37,6 +38,7 @@ int createWindow(const char* title, int width, int height, bool fullScreen)
         platform::closeDisplay();
         return windowNoCanvas;
     }
+    platform::startPads();
     game->window = platform::displayWindow();
     game->glContext = platform::displayContext();
     platform::clearKeyStates();
