@@ -3,7 +3,8 @@
 // The game's picture: a fixed-size offscreen frame buffer that every frame is drawn into,
 // shown in the window scaled to fit with its shape kept (black bars fill the rest). The
 // display mode is never changed, so a full-screen window simply covers the desktop as it is.
-// Needs the current OpenGL context to offer framebuffer objects (GL_ARB_framebuffer_object).
+// Depends on: platform/display (the open window and its current context, which must offer
+// framebuffer objects, GL_ARB_framebuffer_object).
 namespace platform {
 
 // Where a picture of pictureWidth x pictureHeight lands in a window of windowWidth x

@@ -5,6 +5,7 @@
 // game runs are opened or closed as their events arrive. The left stick steers, the right
 // trigger drives, the left trigger reverses and A brakes, all read when sampled, so a
 // controller pulled out leaves nothing held; Y, Back and Start act as taps of R, Return and P.
+// Depends on: platform/keys (the keys the buttons stand for).
 namespace platform {
 
 struct PadControls {

@@ -7,6 +7,7 @@
 // "../bin/": files it reads come from the player's folder when that holds them, else from the
 // shipped data; files it writes go to the player's folder, never to the shipped data.
 // Names outside "../bin/" (tests' scratch files) are never mapped.
+// Depends on: platform/files (a seeded file is written through a temporary, then renamed).
 namespace platform {
 
 // From now on map names to `shipped` (the installed data) and `player` (where the game

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <algorithm>
 #include "harness/GameWindow.h"
 #include "platform/pad.h"
 
