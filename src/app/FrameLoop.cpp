@@ -9,6 +9,7 @@
 #include "app/Window.h"
 #include "app/WindowProc.h"
 #include "platform/clock.h"
+#include "platform/canvas.h"
 #include "platform/display.h"
 #include "platform/events.h"
 
@@ -18,7 +19,7 @@ FramePacer pacer(60.0);
 
 void presentFrame()
 {
-    platform::swapBuffers();
+    platform::presentCanvas();
     if (game->paced && !platform::swapIsPaced()) {
         pacer.wait();
     }
@@ -102,9 +103,9 @@ PassResult framePass()
 
 int quitExitCode() { return exitCode; }
 
-int runGame()
+int runGame(bool fullScreen)
 {
-    const int created = createWindow("Rallodex", 1024, 768, 32);
+    const int created = createWindow("Rallodex", 1024, 768, fullScreen);
     if (created != windowOk) {
         std::fprintf(stderr, "Rallodex: %s (code %d)\n", windowResultText(created), created);
         return created;

@@ -14,5 +14,6 @@ PassResult framePass();
 // The exit code carried by the quit message, once framePass returned Quit.
 int quitExitCode();
 
-// The whole program: window, start-up, frame loop, teardown. Returns the exit code.
-int runGame();
+// The whole program: window (full screen, or a normal window), start-up, frame loop,
+// teardown. Returns the exit code.
+int runGame(bool fullScreen);

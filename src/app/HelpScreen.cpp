@@ -1,13 +1,16 @@
 #include "app/HelpScreen.h"
+#include <cstddef>
 #include "render/Font.h"
 #include "render/ScreenQuad.h"
 
 namespace {
 
-const struct {
+struct Line {
     const char* text;
     float y;
-} keyLines[] = {
+};
+
+const Line keyLines[] = {
     {"Forward:       'w'", 0.15f},
     {"Backward:      's'", 0.12f},
     {"Left:          'a'", 0.09f},
@@ -21,6 +24,27 @@ const struct {
     {"Back on road:  'r'", -0.15f},
     {"New race:      'return'", -0.18f},
 };
+
+// The gamepad's controls, beside the keys' card over the dark mountains.
+const Line padLines[] = {
+    {"Gamepad", 0.21f},
+    {"Steer:         left stick", 0.15f},
+    {"Forward:       right trigger", 0.12f},
+    {"Backward:      left trigger", 0.09f},
+    {"Brake:         A", 0.06f},
+    {"Back on road:  Y", 0.03f},
+    {"New race:      Back", 0.0f},
+    {"Pause:         Start", -0.03f},
+};
+
+template <std::size_t count>
+void printLines(Font& font, const Line (&lines)[count], float x)
+{
+    for (const Line& line : lines) {
+        glRasterPos2f(x, line.y);
+        font.print("%s", line.text);
+    }
+}
 
 }  // namespace
 
@@ -36,8 +60,7 @@ void HelpScreen::draw(Font& font) const
     glLoadIdentity();
     glTranslatef(0.0f, 0.0f, -1.0f);
     glColor3f(0.0f, 0.0f, 0.0f);
-    for (const auto& line : keyLines) {
-        glRasterPos2f(-0.05f, line.y);
-        font.print("%s", line.text);
-    }
+    printLines(font, keyLines, -0.05f);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    printLines(font, padLines, 0.24f);
 }

@@ -3,7 +3,8 @@
 
 class Font;
 
-// The help page: a full-screen picture with the driving keys printed over it in black.
+// The help page: a full-screen picture with the driving keys printed over it in black and the
+// gamepad's controls beside them in white.
 class HelpScreen {
 public:
     void init(GLuint picture) { texture = picture; }

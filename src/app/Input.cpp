@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "platform/keys.h"
+#include "platform/pad.h"
 
 using platform::Key;
 using platform::keyState;
@@ -7,12 +8,15 @@ using platform::keyState;
 void Game::handleKeys()
 {
     // Each key is queried exactly once a frame: the query consumes a latched tap.
+    // A gamepad acts beside the keyboard: its triggers as W and S, A as Space, its stick steers.
+    const platform::PadControls pad = platform::padControls();
     DrivingKeys& keys = stepInput.keys;
-    keys.forward = keyState(Key::W);
-    keys.backward = keyState(Key::S);
-    keys.brake = keyState(Key::Space);
+    keys.forward = keyState(Key::W) || pad.drive;
+    keys.backward = keyState(Key::S) || pad.reverse;
+    keys.brake = keyState(Key::Space) || pad.brake;
     keys.left = keyState(Key::A);
     keys.right = keyState(Key::D);
+    keys.steer = pad.steer;
     keys.reset = keyState(Key::R) || keys.reset;
     const bool down = keyState(Key::Down);
     const bool up = keyState(Key::Up);

@@ -13,6 +13,7 @@
 #include "render/Font.h"
 #include "render/GlExtensions.h"
 #include "render/Particles.h"
+#include "platform/display.h"
 #include <IL/il.h>
 #include <IL/ilu.h>
 #include <IL/ilut.h>
@@ -117,7 +118,7 @@ bool loadContent(Game& g)
     if (!loadModels(g)) {
         return false;
     }
-    g.vboSupported = hasExtension("GL_ARB_vertex_buffer_object");
+    g.vboSupported = platform::hasExtension("GL_ARB_vertex_buffer_object");
     if (g.vboSupported) {
         lookUpBufferEntries();
         g.buildWorldBuffers();

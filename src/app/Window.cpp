@@ -2,8 +2,10 @@
 #include <GL/glu.h>
 #include "app/Game.h"
 #include "app/StartUp.h"
+#include "platform/canvas.h"
 #include "platform/display.h"
 #include "platform/keys.h"
+#include "platform/pad.h"
 #include "render/Font.h"
 
 namespace {
@@ -11,7 +13,6 @@ int resultFor(platform::DisplayResult result)
 {
     switch (result) {
     case platform::DisplayResult::Ok: return windowOk;
-    case platform::DisplayResult::ModeRefused: return windowModeRefused;
     case platform::DisplayResult::NoWindow: return windowNotCreated;
     case platform::DisplayResult::NoContext: return windowNoContext;
     }
@@ -19,7 +20,7 @@ int resultFor(platform::DisplayResult result)
 }
 } // namespace
 
-int createWindow(const char* title, int width, int height, int bits, bool fullScreen)
+int createWindow(const char* title, int width, int height, bool fullScreen)
 {
     if (height == 0) {
         height = 1;
@@ -28,12 +29,16 @@ int createWindow(const char* title, int width, int height, int bits, bool fullSc
     request.title = title;
     request.width = width;
     request.height = height;
-    request.bitsPerPixel = bits;
     request.fullScreen = fullScreen;
     const int result = resultFor(platform::openDisplay(request));
     if (result != windowOk) {
         return result;
     }
+    if (!platform::openCanvas(width, height)) {
+        platform::closeDisplay();
+        return windowNoCanvas;
+    }
+    platform::startPads();
     game->window = platform::displayWindow();
     game->glContext = platform::displayContext();
     platform::clearKeyStates();
@@ -65,6 +70,7 @@ int destroyWindow()
         delete game->smallFont;
         game->smallFont = nullptr;
     }
+    platform::closeCanvas();
     const bool released = platform::closeDisplay();
     game->glContext = nullptr;
     return released ? windowOk : windowContextNotReleased;
@@ -77,7 +83,7 @@ const char* windowResultText(int code)
     case windowNoContext: return "no OpenGL context with a double-buffered RGBA surface and a depth buffer";
     case windowNotCreated: return "the window could not be created (is a display available?)";
     case windowContextNotReleased: return "the OpenGL context could not be released";
-    case windowModeRefused: return "the display cannot show 1024x768 at 32 bits full screen";
+    case windowNoCanvas: return "OpenGL offers no framebuffer objects (GL_ARB_framebuffer_object) to draw the picture into";
     default: return "unknown window error";
     }
 }

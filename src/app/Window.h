@@ -7,17 +7,19 @@ enum WindowResult {
     windowNoContext = 4,
     windowNotCreated = 6,
     windowContextNotReleased = 9,
-    windowModeRefused = 14,
+    windowNoCanvas = 15,
 };
 
-// Opens the full-screen window with its OpenGL context, sets the projection and runs the
-// start-up sequence. fullScreen false opens a normal window of the same size (tests).
-int createWindow(const char* title, int width, int height, int bits, bool fullScreen = true);
+// Opens the window with its OpenGL context and the game's width x height picture, sets the
+// projection and runs the start-up sequence. Full screen covers the desktop at its own
+// resolution with the picture scaled to fit; fullScreen false opens a resizable window of
+// width x height.
+int createWindow(const char* title, int width, int height, bool fullScreen = true);
 
-// Viewport and the game's perspective projection for a client area.
+// Viewport and the game's perspective projection for a picture of width x height.
 void resizeView(int width, int height);
 
-// Restores the desktop, releases the context and the window and the small font.
+// Releases the picture, the context and the window and the small font.
 int destroyWindow();
 
 // A one-line description of a non-zero result code.

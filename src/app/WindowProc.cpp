@@ -1,7 +1,7 @@
 #include "app/WindowProc.h"
 #include <GL/gl.h>
 #include "app/Game.h"
-#include "app/Window.h"
+#include "platform/canvas.h"
 #include "content/TextureTable.h"
 
 namespace {
@@ -122,7 +122,8 @@ int windowProc(const platform::WindowMessage& message)
         break;
     case platform::MessageType::Close: platform::postQuit(0); break;
     case platform::MessageType::KeyDown: keyCommand(message.key); break;
-    case platform::MessageType::Size: resizeView(message.width, message.height); break;
+    // The picture keeps its size and shape: the last one is shown again to fit the new window.
+    case platform::MessageType::Size: platform::presentCanvas(); break;
     case platform::MessageType::KeyUp:
     case platform::MessageType::Quit: break;
     }

@@ -1,4 +1,5 @@
 #include "content/EffectTextures.h"
+#include "platform/places.h"
 #include <GL/gl.h>
 #include <cstdio>
 #include "content/DataPaths.h"
@@ -58,7 +59,7 @@ int addSpeedometerPicture(TextureTable& table, const char* path)
 std::optional<BmpImage> loadBmpImage(const std::string& path)
 {
     std::string error;
-    std::optional<BmpImage> image = readBmp(path, error);
+    std::optional<BmpImage> image = readBmp(platform::readPath(path), error);
     if (!image) std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
     return image;
 }

@@ -1,4 +1,5 @@
 #include "content/Picture.h"
+#include "platform/places.h"
 #include <IL/il.h>
 #include <algorithm>
 #include <cstddef>
@@ -9,7 +10,7 @@ std::optional<Picture> loadPicture(const std::string& path, int channels)
     ilGenImages(1, &id);
     ilBindImage(id);
     std::optional<Picture> picture;
-    if (ilLoadImage(path.c_str()) && ilConvertImage(channels == 4 ? IL_RGBA : IL_RGB, IL_UNSIGNED_BYTE)) {
+    if (ilLoadImage(platform::readPath(path).c_str()) && ilConvertImage(channels == 4 ? IL_RGBA : IL_RGB, IL_UNSIGNED_BYTE)) {
         picture.emplace();
         picture->width = ilGetInteger(IL_IMAGE_WIDTH);
         picture->height = ilGetInteger(IL_IMAGE_HEIGHT);

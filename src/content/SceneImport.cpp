@@ -1,4 +1,5 @@
 #include "content/SceneImport.h"
+#include "platform/places.h"
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -26,7 +27,7 @@ Model& flagOrWorld(ModelKind kind, Model& world, Model& startFlag, Model& finish
 bool importScene(const std::string& path, ModelKind kind, CarModel& car, Model& world, Model& startFlag,
                  Model& finishFlag, TextureTable& table, const std::string& cachePath)
 {
-    const fbx::LoadResult loaded = fbx::loadFile(path);
+    const fbx::LoadResult loaded = fbx::loadFile(platform::readPath(path));
     if (!loaded.ok()) {
         std::fprintf(stderr, "%s\n", loaded.error.c_str());
         return false;
@@ -48,14 +49,15 @@ bool importScene(const std::string& path, ModelKind kind, CarModel& car, Model& 
         if (kind == ModelKind::Car) car.bounds.extend(mesh.positions.data(), static_cast<std::size_t>(mesh.vertexCount));
         ++slot;
     }
-    if (kind == ModelKind::World) writeCache(world, table, cachePath);
+    if (kind == ModelKind::World) writeCache(world, table, platform::writePath(cachePath));
     return true;
 }
 
 bool loadWorldModel(Model& world, TextureTable& table, const std::string& scenePath, const std::string& cachePath)
 {
+    const std::string cached = platform::readPath(cachePath);
     std::error_code error;
-    if (std::filesystem::exists(cachePath, error) && readCache(world, table, cachePath)) return true;
+    if (std::filesystem::exists(cached, error) && readCache(world, table, cached)) return true;
     CarModel unusedCar;
     Model unusedStart, unusedFinish;
     return importScene(scenePath, ModelKind::World, unusedCar, world, unusedStart, unusedFinish, table, cachePath);

@@ -61,22 +61,53 @@ void reverse(DriveState& drive, PhysicsWorld& physics)
 
 // Steering per 1/60 s step: A turns left by pi/1200, faster than D turns right (pi/3000); a
 // released key returns by pi/600, so a full lock of pi/6 straightens in a third of a second.
-void steer(const DrivingKeys& keys, const DriveConditions& when, float& steerAngle)
+constexpr float leftRate = pi / 1200.0f, rightRate = pi / 3000.0f, backRate = pi / 600.0f;
+
+void steerByKeys(const DrivingKeys& keys, const DriveConditions& when, float& steerAngle)
 {
-    constexpr float left = pi / 1200.0f, right = pi / 3000.0f, back = pi / 600.0f;
     const float limit = steeringLimit(when.speed);
     if (!when.freeCameraOn && keys.left) {
-        steerAngle = std::min(steerAngle + left, limit);
+        steerAngle = std::min(steerAngle + leftRate, limit);
     }
     if (!keys.left && steerAngle > 0.0f) {
-        steerAngle = std::max(steerAngle - back, 0.0f);
+        steerAngle = std::max(steerAngle - backRate, 0.0f);
     }
     if (!when.freeCameraOn && keys.right) {
-        steerAngle = std::max(steerAngle - right, -limit);
+        steerAngle = std::max(steerAngle - rightRate, -limit);
     }
     if (!keys.right && steerAngle < 0.0f) {
-        steerAngle = std::min(steerAngle + back, 0.0f);
+        steerAngle = std::min(steerAngle + backRate, 0.0f);
     }
+}
+
+// A stick sets a target, its share of the limit, reached at the keys' rates: turning towards
+// it as A or D would, and easing back towards straight at the return rate, never past it. A
+// stick held fully over steers exactly as the key held.
+void steerToTarget(float target, float& steerAngle)
+{
+    if (target > 0.0f && steerAngle < target) {
+        steerAngle = std::min(steerAngle + leftRate, target);
+    }
+    const float leftmost = std::max(target, 0.0f);
+    if (steerAngle > leftmost) {
+        steerAngle = std::max(steerAngle - backRate, leftmost);
+    }
+    if (target < 0.0f && steerAngle > target) {
+        steerAngle = std::max(steerAngle - rightRate, target);
+    }
+    const float rightmost = std::min(target, 0.0f);
+    if (steerAngle < rightmost) {
+        steerAngle = std::min(steerAngle + backRate, rightmost);
+    }
+}
+
+void steer(const DrivingKeys& keys, const DriveConditions& when, float& steerAngle)
+{
+    if (keys.steer == 0.0f) {
+        steerByKeys(keys, when, steerAngle);
+        return;
+    }
+    steerToTarget(when.freeCameraOn ? 0.0f : keys.steer * steeringLimit(when.speed), steerAngle);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ struct DriveConditions {
 // The largest steering angle at `speed`: pi/6, falling to 0 at speed 25 and below 0 beyond.
 float steeringLimit(float speed);
 
-// One 1/60 s step of the driving keys: W, S, A and D act only in car mode; Space and the
-// return of the steering towards straight in both modes. Changes `drive` and hands the torques
-// to all four wheels. R (back to the last passed checkpoint) is the caller's, who knows the course.
+// One 1/60 s step of the driving keys: W, S, A and D (or a stick's steering target) act only
+// in car mode; Space and the return of the steering towards straight in both modes. Changes
+// `drive` and hands the torques to all four wheels. R (back to the last passed checkpoint) is the caller's, who knows the course.
 void applyDrivingKeys(const DrivingKeys& keys, const DriveConditions& when, DriveState& drive,
                       PhysicsWorld& physics);
 

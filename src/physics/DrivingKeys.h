@@ -1,6 +1,6 @@
 #pragma once
 
-// The held-key states of one step that drive the car.
+// The held-key states of one step that drive the car, and a gamepad stick's steering.
 struct DrivingKeys {
     bool forward = false;  // W
     bool backward = false; // S
@@ -8,4 +8,5 @@ struct DrivingKeys {
     bool left = false;     // A
     bool right = false;    // D
     bool reset = false;    // R
+    float steer = 0.0f;    // a stick: -1 full right .. 1 full left; 0 centred (A and D steer)
 };

@@ -1,6 +1,7 @@
 #include "platform/display.h"
 #include <SDL.h>
 #include <GL/gl.h>
+#include <cstring>
 
 namespace platform {
 
@@ -8,19 +9,6 @@ namespace {
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool vsyncPaced = false;
-
-bool modeAvailable(const DisplayRequest& request)
-{
-    SDL_DisplayMode wanted{};
-    wanted.w = request.width;
-    wanted.h = request.height;
-    wanted.format = request.bitsPerPixel == 32 ? SDL_PIXELFORMAT_RGB888 : 0;
-    SDL_DisplayMode closest{};
-    if (SDL_GetClosestDisplayMode(0, &wanted, &closest) == nullptr) {
-        return false;
-    }
-    return closest.w == request.width && closest.h == request.height;
-}
 
 void requestContext(const DisplayRequest& request)
 {
@@ -31,6 +19,27 @@ void requestContext(const DisplayRequest& request)
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, request.depthBits);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
+// Full screen covers the desktop at its own resolution: the display mode never changes. The
+// window is made at the desktop's size and place, so it covers the screen even where no
+// window manager applies the full-screen request.
+SDL_Window* createFullScreen(const char* title)
+{
+    SDL_DisplayMode desktop{};
+    SDL_Rect bounds{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || SDL_GetDisplayBounds(0, &bounds) != 0) {
+        return nullptr;
+    }
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_CreateWindow(title, bounds.x, bounds.y, desktop.w, desktop.h, flags);
+}
+
+SDL_Window* createNormal(const DisplayRequest& request)
+{
+    const int at = SDL_WINDOWPOS_CENTERED;
+    return SDL_CreateWindow(request.title, at, at, request.width, request.height,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
 }
 
 bool keepGlLibraryLoaded()
@@ -56,12 +65,8 @@ DisplayResult openDisplay(const DisplayRequest& request)
         return DisplayResult::NoWindow;
     }
     SDL_ShowCursor(SDL_DISABLE);
-    if (request.fullScreen && !modeAvailable(request)) {
-        return DisplayResult::ModeRefused;
-    }
     requestContext(request);
-    const Uint32 flags = SDL_WINDOW_OPENGL | (request.fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
-    window = SDL_CreateWindow(request.title, 0, 0, request.width, request.height, flags);
+    window = request.fullScreen ? createFullScreen(request.title) : createNormal(request);
     if (window == nullptr) {
         closeDisplay();
         return DisplayResult::NoWindow;
@@ -78,9 +83,6 @@ DisplayResult openDisplay(const DisplayRequest& request)
 
 bool closeDisplay()
 {
-    if (window != nullptr) {
-        SDL_SetWindowFullscreen(window, 0); // back to the desktop's mode
-    }
     SDL_ShowCursor(SDL_ENABLE);
     bool released = true;
     if (context != nullptr) {
@@ -108,6 +110,24 @@ const char* extensionString()
     const GLubyte* extensions = glGetString(GL_EXTENSIONS);
     return extensions != nullptr ? reinterpret_cast<const char*>(extensions) : "";
 }
+
+bool hasExtension(const char* name, const char* extensions)
+{
+    if (name == nullptr || *name == '\0' || std::strchr(name, ' ') != nullptr || extensions == nullptr) {
+        return false;
+    }
+    const std::size_t length = std::strlen(name);
+    for (const char* at = std::strstr(extensions, name); at != nullptr; at = std::strstr(at + length, name)) {
+        const bool startsWord = at == extensions || at[-1] == ' ';
+        const bool endsWord = at[length] == ' ' || at[length] == '\0';
+        if (startsWord && endsWord) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool hasExtension(const char* name) { return hasExtension(name, extensionString()); }
 
 void* procedureAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
 

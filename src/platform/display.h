@@ -1,29 +1,28 @@
 #pragma once
 
-// The game's one full-screen window with its double-buffered OpenGL context.
+// The game's one window with its double-buffered OpenGL context: full screen over the desktop
+// as it is (the display mode is never switched), or a normal resizable window.
 namespace platform {
 
 enum class DisplayResult {
     Ok,
-    ModeRefused,   // the display cannot show the requested full-screen mode
     NoWindow,
     NoContext,     // no OpenGL context could be created or made current
 };
 
 struct DisplayRequest {
     const char* title = "";
-    int width = 0;
+    int width = 0;          // the normal window's size; full screen takes the desktop's
     int height = 0;
-    int bitsPerPixel = 32;
     int depthBits = 16;     // at least this many
-    bool fullScreen = true; // tests open a normal window of the same size
+    bool fullScreen = true;
 };
 
 // Opens the window, hides the cursor and makes the context current. On failure nothing
-// stays open except what the result says (a refused mode leaves the cursor hidden).
+// stays open.
 DisplayResult openDisplay(const DisplayRequest& request);
 
-// Restores the desktop mode and the cursor, then releases the context and the window.
+// Shows the cursor again, then releases the context and the window.
 // Returns false when the context could not be released.
 bool closeDisplay();
 
@@ -40,5 +39,10 @@ bool swapIsPaced();
 // The OpenGL extension string of the current context, and entry-point lookup through the context.
 const char* extensionString();
 void* procedureAddress(const char* name);
+
+// Whole-word search of `name` in a space-separated extension list, and in the current
+// context's extension string (the procedure lookup answers for unknown names too).
+bool hasExtension(const char* name, const char* extensions);
+bool hasExtension(const char* name);
 
 } // namespace platform

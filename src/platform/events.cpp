@@ -1,5 +1,6 @@
 #include "platform/events.h"
 #include <SDL.h>
+#include "platform/pad.h"
 
 namespace platform {
 
@@ -88,6 +89,20 @@ bool translateKeyEvent(const SDL_KeyboardEvent& event, WindowMessage& message)
     return true;
 }
 
+// A controller's command button arrives as a tap of its key: a key-down message for the key
+// commands, and a latched press for the keys sampled each frame (R).
+bool translatePadButton(const SDL_ControllerButtonEvent& event, WindowMessage& message)
+{
+    message.key = padButtonKey(event.button);
+    if (message.key == Key::None) {
+        return false;
+    }
+    message.type = MessageType::KeyDown;
+    noteKeyDown(message.key);
+    noteKeyUp(message.key);
+    return true;
+}
+
 bool translate(const SDL_Event& event, WindowMessage& message)
 {
     message = WindowMessage{};
@@ -102,6 +117,14 @@ bool translate(const SDL_Event& event, WindowMessage& message)
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         return translateKeyEvent(event.key, message);
+    case SDL_CONTROLLERBUTTONDOWN:
+        return translatePadButton(event.cbutton, message);
+    case SDL_CONTROLLERDEVICEADDED:
+        padAdded(event.cdevice.which);
+        return false;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        padRemoved(event.cdevice.which);
+        return false;
     case SDL_QUIT:
         message.type = MessageType::Close;
         return true;

@@ -17,7 +17,9 @@ struct WindowMessage {
 };
 
 // Takes the next message if there is one. Events the game does not handle are skipped.
-// Key-down and key-up events also update the key states of keys.h.
+// Key-down and key-up events also update the key states of keys.h. Controllers plugged in or
+// out are opened or closed (pad.h); a controller's command button comes as a key-down of its
+// key, its key tapped.
 bool takeMessage(WindowMessage& message);
 
 // True when any event waits in the queue. takeMessage can say there is none while events

@@ -1,4 +1,5 @@
 #include "race/CheckpointList.h"
+#include "platform/places.h"
 #include <cmath>
 #include <limits>
 #include "content/TextScanner.h"
@@ -61,7 +62,7 @@ CheckpointList parseCheckpoints(TextScanner& in)
 bool CheckpointList::load(std::string& error, const std::string& path)
 {
     std::string text;
-    if (!readTextFile(path, text, error)) return false;
+    if (!readTextFile(platform::readPath(path), text, error)) return false;
     try {
         TextScanner in(text);
         *this = parseCheckpoints(in);

@@ -1,4 +1,5 @@
 #include "race/HighscoreTable.h"
+#include "platform/places.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -54,9 +55,12 @@ std::string asideName(const std::string& path)
 
 std::string HighscoreTable::load(const std::string& filePath)
 {
-    path = filePath;
+    // An installed game keeps the table in the player's folder, first filled from the shipped one.
+    const std::string seedError = platform::seedPlayerFile(filePath);
+    path = platform::writePath(filePath);
     times.clear();
     saveBlockedBy.clear();
+    if (!seedError.empty()) return "highscores not copied to your folder: " + seedError;
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {};
 

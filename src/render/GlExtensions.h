@@ -3,11 +3,6 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-// Whole-word search of `name` in a space-separated extension list.
-bool hasExtension(const char* name, const char* extensions);
-// The same over the current context's extension string.
-bool hasExtension(const char* name);
-
 // Entry points of the buffer-object extension, filled by `lookUpBufferEntries`.
 extern PFNGLGENBUFFERSARBPROC glGenBuffersARBEntry;
 extern PFNGLBINDBUFFERARBPROC glBindBufferARBEntry;

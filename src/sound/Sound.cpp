@@ -1,4 +1,5 @@
 #include "sound/Sound.h"
+#include "platform/places.h"
 #include "platform/music.h"
 
 Sound::~Sound()
@@ -14,7 +15,7 @@ std::string Sound::init(const std::string& path)
     std::string error;
     audioOpen = platform::openAudio(error);
     if (!audioOpen) return "no sound: no audio device (" + error + "); the game goes on silently";
-    stream = platform::openMusic(path, error);
+    stream = platform::openMusic(platform::readPath(path), error);
     if (stream == nullptr) return "no music: " + path + " cannot be played (" + error + ")";
     return {};
 }

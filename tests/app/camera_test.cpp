@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "app/Camera.h"
-#include "render/GlExtensions.h"
+#include "platform/display.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ TEST(StartUp, HasExtensionMatchesWholeWordsOnly)
         {"GL_A", "GL_A", true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(hasExtension(c.name, c.extensions), c.found) << '"' << c.name << "\" in \"" << c.extensions << '"';
+        EXPECT_EQ(platform::hasExtension(c.name, c.extensions), c.found) << '"' << c.name << "\" in \"" << c.extensions << '"';
     }
 }
 

@@ -19,7 +19,7 @@ int startGame(std::string& said)
     kept->push_back(new Game);
     game = kept->back();
     testing::internal::CaptureStderr();
-    const int result = createWindow("Rallodex", 1024, 768, 32);
+    const int result = createWindow("Rallodex", 1024, 768);
     said = testing::internal::GetCapturedStderr();
     if (result == windowOk) destroyWindow();
     return result;

@@ -29,7 +29,7 @@ protected:
         game = keptGames->back();
         game->paced = false;
         platform::useFakeCounter(&clockTicks, ticksPerSecond);
-        ASSERT_EQ(createWindow("Rallodex", 1024, 768, 32), windowOk);
+        ASSERT_EQ(createWindow("Rallodex", 1024, 768), windowOk);
         // The window system's own events of the new window arrive before any injected ones.
         ASSERT_TRUE(settle());
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <numbers>
+#include <utility>
 #include "Ground.h"
 #include "TestDrive.h"
 #include "physics/CarCamera.h"
@@ -116,6 +117,36 @@ TEST_F(Control, SteeringRatesAndLimit)
     drive.steerAngle = -0.3f;
     keys(DrivingKeys{.right = true}, 12.5f);
     EXPECT_NEAR(drive.steerAngle, -pi / 12.0f, 1e-6f);
+}
+
+// A stick sets a target, its share of the limit, reached at the keys' rates; held fully over
+// it steers step for step as A or D held.
+TEST_F(Control, StickSteersToItsTargetAtTheKeysRates)
+{
+    for (int i = 0; i < 50; ++i) keys(DrivingKeys{.steer = 0.5f});
+    EXPECT_NEAR(drive.steerAngle, 50 * pi / 1200.0f, 1e-5f);
+    for (int i = 0; i < 60; ++i) keys(DrivingKeys{.steer = 0.5f});
+    EXPECT_EQ(drive.steerAngle, 0.5f * steeringLimit(0.0f)); // held at the target
+    keys(DrivingKeys{.steer = 0.2f});                          // eased back at the return rate
+    EXPECT_NEAR(drive.steerAngle, 0.5f * steeringLimit(0.0f) - pi / 600.0f, 1e-6f);
+    for (int i = 0; i < 40; ++i) keys(DrivingKeys{.steer = 0.2f});
+    EXPECT_EQ(drive.steerAngle, 0.2f * steeringLimit(0.0f)); // and not past it
+    keys(DrivingKeys{.left = true, .steer = -0.5f});           // across: returns and turns right
+    EXPECT_NEAR(drive.steerAngle, 0.2f * steeringLimit(0.0f) - pi / 600.0f - pi / 3000.0f, 1e-6f);
+    keys(DrivingKeys{.steer = 1.0f}, 0.0f, true);              // the free camera: only the return
+    EXPECT_NEAR(drive.steerAngle, 0.2f * steeringLimit(0.0f) - pi / 300.0f - pi / 3000.0f, 1e-6f);
+
+    for (const float speed : {0.0f, 12.5f}) {
+        for (const auto& [stick, key] : {std::pair{1.0f, DrivingKeys{.left = true}}, {-1.0f, DrivingKeys{.right = true}}}) {
+            DriveState byKey, byStick;
+            byKey.steerAngle = byStick.steerAngle = -0.5f * stick * steeringLimit(speed);
+            for (int i = 0; i < 300; ++i) {
+                applyDrivingKeys(key, DriveConditions{speed, false}, byKey, world);
+                applyDrivingKeys(DrivingKeys{.steer = stick}, DriveConditions{speed, false}, byStick, world);
+                ASSERT_NEAR(byStick.steerAngle, byKey.steerAngle, 1e-6f) << "step " << i << " stick " << stick;
+            }
+        }
+    }
 }
 
 TEST_F(Control, SteeringGoesToTheFrontWheelsAndTheFinishBrakesAll)

@@ -1,13 +1,14 @@
 #include <SDL.h>
-#include <cmath>
 #include <string>
+#include <utility>
 #include "harness/GameWindow.h"
 
 namespace {
 
 using WindowTest = GameWindow;
 
-TEST_F(WindowTest, OpensFullScreenAt1024x768TitledRallodex)
+// Under the tests' 1024x768 screen, full screen over the desktop is a 1024x768 window.
+TEST_F(WindowTest, OpensFullScreenOverTheDesktopTitledRallodex)
 {
     SDL_Window* window = static_cast<SDL_Window*>(game->window);
     ASSERT_NE(window, nullptr);
@@ -21,9 +22,15 @@ TEST_F(WindowTest, OpensFullScreenAt1024x768TitledRallodex)
     GLint depthBits = 0;
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
     EXPECT_GE(depthBits, 16);
+    // The window's own buffers, not those of the picture the game draws into.
+    GLint picture = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &picture);
+    EXPECT_NE(picture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GLboolean doubleBuffered = GL_FALSE;
     glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
     EXPECT_TRUE(doubleBuffered);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(picture));
 }
 
 TEST_F(WindowTest, EscapeEndsTheLoopWithExitCodeZero)
@@ -51,19 +58,20 @@ TEST_F(WindowTest, MinimisedProducesNoFramesUntilRestored)
     EXPECT_TRUE(game->active);
 }
 
-TEST_F(WindowTest, ZeroHeightSizeMessageUsesHeightOne)
+// The window may change size (a resizable window, a desktop that changes resolution): the
+// game keeps drawing its 1024x768 picture, and the new size only changes how it is shown.
+TEST_F(WindowTest, SizeMessagesKeepThe1024x768Picture)
 {
-    platform::injectSize(1024, 0);
-    ASSERT_TRUE(settle());
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    EXPECT_EQ(viewport[2], 1024);
-    EXPECT_EQ(viewport[3], 1);
-    GLfloat projection[16] = {};
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    EXPECT_TRUE(std::isfinite(projection[0])); // aspect 1024 / 1, not a division by zero
-    platform::injectSize(1024, 768);
-    ASSERT_TRUE(settle());
+    for (const auto& [width, height] : {std::pair{1024, 0}, {800, 600}, {1920, 1080}, {1024, 768}}) {
+        platform::injectSize(width, height);
+        ASSERT_TRUE(settle());
+        runFrames(1);
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        EXPECT_EQ(viewport[2], 1024) << width << "x" << height;
+        EXPECT_EQ(viewport[3], 768) << width << "x" << height;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
 }
 
 TEST_F(WindowTest, StartUpSetsOptionStartValues)

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     std::filesystem::current_path(data.runFolder());
     std::vector<int> before;
     if (const std::string error = readWrittenTimes(data.highscoreFile(), before); !error.empty()) return fail(error);
-    const int created = createWindow("Rallodex", 1024, 768, 32);
+    const int created = createWindow("Rallodex", 1024, 768);
     if (created != windowOk) return fail(windowResultText(created));
     const int code = soaking ? soak(std::atof(argv[3])) : raceOnce(data, before);
     destroyWindow();

@@ -6,7 +6,6 @@
 bool writeFramePicture(const std::string& path)
 {
     std::vector<unsigned char> pixels(1024 * 768 * 3);
-    glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     std::FILE* file = std::fopen(path.c_str(), "wb");

@@ -54,7 +54,7 @@ double startToFirstFrame()
     game = kept->back();
     game->paced = false;
     const Clock::time_point start = Clock::now();
-    const int created = createWindow("Rallodex", 1024, 768, 32);
+    const int created = createWindow("Rallodex", 1024, 768);
     if (created != windowOk) {
         std::fprintf(stderr, "rallodex-bench: %s\n", windowResultText(created));
         return -1.0;

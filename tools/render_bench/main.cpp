@@ -19,7 +19,7 @@
 #include "app/Window.h"
 #include "content/CarModel.h"
 #include "content/Model.h"
-#include "platform/display.h"
+#include "platform/canvas.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ Cost costPerFrame(int frames, Draw draw)
     const double cpuStart = processSeconds();
     for (int i = 0; i < frames; ++i) {
         draw();
-        platform::swapBuffers();
+        platform::presentCanvas();
     }
     glFinish();
     return {std::chrono::duration<double>(Clock::now() - start).count() / frames,
@@ -164,7 +164,7 @@ void frameBreakdown(int frames)
         void (*step)();
     } steps[] = {
         {"whole scene frame", [] { renderScene(); }},
-        {"present (buffer swap)", [] { platform::swapBuffers(); }},
+        {"present (scale and swap)", [] { platform::presentCanvas(); }},
         {"clear and sky",
          [] {
              glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -254,7 +254,7 @@ int main(int argc, char** argv)
         return 1;
     }
     game->paced = false;
-    const int created = createWindow("Rallodex", 1024, 768, 32);
+    const int created = createWindow("Rallodex", 1024, 768);
     if (created != windowOk) {
         std::fprintf(stderr, "rallodex-render-bench: %s\n", windowResultText(created));
         return 1;

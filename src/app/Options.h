@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// The command line: `rallodex [--window] [--help]`.
+struct Options {
+    bool fullScreen = true; // --window: a normal 1024x768 window instead
+    bool help = false;      // --help: print the options and start nothing
+    std::string error;      // a one-line reason when the command line is wrong; empty if right
+};
+
+Options parseOptions(int argc, const char* const* argv);
+
+// The options as --help prints them.
+const char* optionsHelp();
