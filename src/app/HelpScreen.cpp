@@ -20,6 +20,7 @@ const struct {
     {"Music Volume:  '+' / '-'", -0.12f},
     {"Back on road:  'r'", -0.15f},
     {"New race:      'return'", -0.18f},
+    {"Ghost car:     'g'", -0.21f},
 };
 
 }  // namespace

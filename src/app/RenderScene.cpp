@@ -7,6 +7,8 @@
 #include "content/Model.h"
 #include "render/BoxOutline.h"
 #include "render/CheckpointBoxes.h"
+#include "render/GhostCar.h"
+#include "race/SplitGap.h"
 #include "render/Light.h"
 
 namespace {
@@ -53,6 +55,13 @@ void drawVehicle(const Game& g)
     glDisable(GL_BLEND);
 }
 
+void drawGhost(const Game& g)
+{
+    const GhostRun& ghost = g.bestRun.ghost();
+    if (!g.ghostVisible || ghost.samples.empty() || !g.sim->race().started) return;
+    drawGhostCar(*g.textureTable, *g.carModel, ghostSampleAt(ghost, g.sim->raceSeconds()));
+}
+
 void renderScene()
 {
     Game& g = *game;
@@ -74,6 +83,7 @@ void renderScene()
     g.drawWater();
     g.updateEffects();
     drawVehicle(g);
+    drawGhost(g);
     if (g.showBoxes) {
         drawCheckpointBoxes(g.sim->course());
         drawMeshBounds(*g.worldModel);
@@ -84,6 +94,7 @@ void renderScene()
     if (g.particlesOn && !g.freeCameraOn && !g.egoCamera) {
         g.drawParticles();
     }
-    drawClock(*g.largeFont, g.sim->race(), g.highscores);
+    const RaceState& race = g.sim->race();
+    drawClock(*g.largeFont, race, g.highscores, shownGapMs(race, g.bestRun.ghost().checkpointMs));
     g.glErrorText = reinterpret_cast<const char*>(gluErrorString(glGetError()));
 }

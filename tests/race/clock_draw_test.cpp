@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 #include "race/HighscoreTable.h"
 #include "race/RaceState.h"
 #include "render/ClockDraw.h"
@@ -26,10 +27,11 @@ Colours drawnColours()
     return c;
 }
 
-Colours drawnColours(Font& font, const RaceState& race, const HighscoreTable& table)
+Colours drawnColours(Font& font, const RaceState& race, const HighscoreTable& table,
+                     std::optional<int> gapMs = std::nullopt)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawClock(font, race, table);
+    drawClock(font, race, table, gapMs);
     return drawnColours();
 }
 
@@ -58,6 +60,29 @@ TEST(ClockDrawing, NothingBeforeTheStartWhiteWhileRunningColouredRowsAfterTheFin
     EXPECT_EQ(finished.other, 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
+    font.release();
+}
+
+TEST(ClockDrawing, TheGapToTheBestRunIsGreenWhenAheadAndRedWhenBehindOrLevel)
+{
+    useGl();
+    Font font(-24, 700, 4);
+    RaceState race;
+    race.started = true;
+    race.timeMs = 5000;
+    const Colours clockAlone = drawnColours(font, race, HighscoreTable{});
+    const struct {
+        int gapMs;
+        bool green;
+    } cases[] = {{-1234, true}, {-1, true}, {0, false}, {456, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gapMs);
+        const Colours shown = drawnColours(font, race, HighscoreTable{}, c.gapMs);
+        EXPECT_EQ(shown.white, clockAlone.white);
+        EXPECT_GT(c.green ? shown.green : shown.red, 30);
+        EXPECT_EQ(c.green ? shown.red : shown.green, 0);
+        EXPECT_EQ(shown.other, 0);
+    }
     font.release();
 }
 

@@ -1,0 +1,23 @@
+#include "race/BestRun.h"
+#include "race/GhostFile.h"
+#include "race/HighscoreTable.h"
+
+std::string BestRun::load(const HighscoreTable& highscores, std::size_t checkpointTimes)
+{
+    next_.reset();
+    return loadGhost(path_, highscores.best(), checkpointTimes, ghost_);
+}
+
+std::string BestRun::finish(const GhostRun& recording, const HighscoreTable& before)
+{
+    if (before.count() > 0 && recording.timeMs >= before.best()) return {};
+    next_ = recording;
+    return saveGhost(path_, recording);
+}
+
+void BestRun::startRace()
+{
+    if (!next_) return;
+    ghost_ = std::move(*next_);
+    next_.reset();
+}
