@@ -10,6 +10,41 @@ constexpr int codeCount = 96;
 constexpr int lastCode = firstCode + codeCount - 1;
 constexpr std::size_t textCapacity = 256; // 255 characters and the terminator
 
+// Text lighter than this (luminance of the raster colour, 0..1) is outlined in black.
+constexpr float outlinedLuminance = 0.35f;
+
+// Draws `length` characters of `text` through the lists from the current raster position.
+void callGlyphs(GLuint listBase, const char* text, std::size_t length)
+{
+    glPushAttrib(GL_LIST_BIT);
+    glListBase(listBase - firstCode);
+    glCallLists(static_cast<GLsizei>(length), GL_UNSIGNED_BYTE, text);
+    glPopAttrib();
+}
+
+// The text in black one pixel off in each of the eight directions, from the current raster
+// position; the raster position, its colour and the current colour are left as they were.
+void drawOutline(GLuint listBase, const char* text, std::size_t length)
+{
+    GLboolean valid = GL_FALSE;
+    glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_RASTER_COLOR, colour);
+    if (!valid || 0.299f * colour[0] + 0.587f * colour[1] + 0.114f * colour[2] < outlinedLuminance) return;
+    GLfloat at[4];
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, at);
+    glPushAttrib(GL_CURRENT_BIT);
+    glColor4f(0.0f, 0.0f, 0.0f, colour[3]);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0) continue;
+            glWindowPos3f(at[0] + static_cast<float>(dx), at[1] + static_cast<float>(dy), at[2]);
+            callGlyphs(listBase, text, length);
+        }
+    }
+    glPopAttrib();
+}
+
 void compileGlyph(GLuint list, const platform::Glyph& glyph)
 {
     glNewList(list, GL_COMPILE);
@@ -57,10 +92,8 @@ void Font::print(const char* format, ...)
             text[length] = '?'; // only the font's own lists may be called
         }
     }
-    glPushAttrib(GL_LIST_BIT);
-    glListBase(listBase - firstCode);
-    glCallLists(static_cast<GLsizei>(length), GL_UNSIGNED_BYTE, text);
-    glPopAttrib();
+    drawOutline(listBase, text, length);
+    callGlyphs(listBase, text, length);
 }
 
 void Font::release() { glDeleteLists(listBase, codeCount); }

@@ -9,7 +9,8 @@ public:
     Font(int height, int weight, int quality);
 
     // Formats like printf and draws the text; longer than 255 characters is cut there,
-    // a byte outside 32..127 draws as '?'.
+    // a byte outside 32..127 draws as '?'. Light text gets a one-pixel black outline, so it
+    // stays legible over a bright sky; dark text is drawn as it is.
     void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void release();
 

@@ -63,13 +63,48 @@ TEST(ClockDrawing, NothingBeforeTheStartWhiteWhileRunningColouredRowsAfterTheFin
     font.release();
 }
 
+RaceState runningAt(int timeMs)
+{
+    RaceState race;
+    race.started = true;
+    race.timeMs = timeMs;
+    return race;
+}
+
+// The pixels left in the text's own grey after printing a clock in it over `background`.
+int textPixels(Font& font, float text, float background)
+{
+    glClearColor(background, background, background, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(text, text, text);
+    glRasterPos2f(0.0f, 0.0f);
+    font.print("00:00:000");
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    return pixelsOf(readBackBuffer(), text, text, text);
+}
+
+// Over a white sky the white clock shows by its black outline, one pixel round every letter;
+// the help page's black text gets none.
+TEST(ClockDrawing, TheClockIsOutlinedInBlackOverABrightSky)
+{
+    useGl();
+    Font font(-24, 700, 4);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawClock(font, runningAt(83456), HighscoreTable{}, -1234);
+    const std::vector<std::uint8_t> outlined = readBackBuffer();
+    EXPECT_GT(pixelsOf(outlined, 0, 0, 0), 300);
+    EXPECT_GT(pixelsOf(outlined, 0.3f, 1, 0.3f), 30);
+    // Black on white leaves the letters alone, as many pixels as white on black.
+    EXPECT_EQ(textPixels(font, 0.0f, 1.0f), textPixels(font, 1.0f, 0.0f));
+    font.release();
+}
+
 TEST(ClockDrawing, TheGapToTheBestRunIsGreenWhenAheadAndRedWhenBehindOrLevel)
 {
     useGl();
     Font font(-24, 700, 4);
-    RaceState race;
-    race.started = true;
-    race.timeMs = 5000;
+    const RaceState race = runningAt(5000);
     const Colours clockAlone = drawnColours(font, race, HighscoreTable{});
     const struct {
         int gapMs;
