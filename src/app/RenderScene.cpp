@@ -8,6 +8,7 @@
 #include "render/BoxOutline.h"
 #include "render/CheckpointBoxes.h"
 #include "render/GhostCar.h"
+#include "render/Hud.h"
 #include "race/SplitGap.h"
 #include "render/Light.h"
 
@@ -96,5 +97,6 @@ void renderScene()
     }
     const RaceState& race = g.sim->race();
     drawClock(*g.largeFont, race, g.highscores, shownGapMs(race, g.bestRun.ghost().checkpointMs));
+    drawWarning(*g.largeFont, courseWarning(g.sim->watch(), g.sim->course().lastPassed));
     g.glErrorText = reinterpret_cast<const char*>(gluErrorString(glGetError()));
 }

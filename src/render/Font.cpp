@@ -68,6 +68,7 @@ Font::Font(int height, int weight, int /*quality: glyph bitmaps are one bit deep
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int k = 0; k < codeCount; ++k) {
         compileGlyph(listBase + k, set.glyphs[k]);
+        advances_[static_cast<std::size_t>(k)] = set.glyphs[k].advance;
     }
     glPopClientAttrib();
 }
@@ -94,6 +95,16 @@ void Font::print(const char* format, ...)
     }
     drawOutline(listBase, text, length);
     callGlyphs(listBase, text, length);
+}
+
+int Font::width(const std::string& text) const
+{
+    int pixels = 0;
+    for (const char c : text) {
+        const int code = static_cast<unsigned char>(c);
+        pixels += advances_[static_cast<std::size_t>(code >= firstCode && code <= lastCode ? code : '?') - firstCode];
+    }
+    return pixels;
 }
 
 void Font::release() { glDeleteLists(listBase, codeCount); }

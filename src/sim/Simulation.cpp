@@ -57,6 +57,7 @@ bool Simulation::step(const StepInput& input)
     ++steps_;
     const bool finishedNow = race_.advance(course_, from, to, stepStart, stepSeconds);
     recorder_.afterStep(carSample(world, drive_), race_, stepStart);
+    watch_.afterStep(course_, to, stepSeconds);
     return finishedNow;
 }
 
@@ -81,6 +82,7 @@ void Simulation::newRace()
     course_.clearPassed();
     race_ = RaceState{};
     recorder_.clear();
+    watch_.clear();
     drive_.brakeTorque = 0.0f;
     resetCar(drive_, *physics_, course_.positionAt(0), course_.orientationAt(0));
     for (physics::Wheel* wheel : physics_->wheels()) {

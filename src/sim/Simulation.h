@@ -6,6 +6,7 @@
 #include "physics/DrivingKeys.h"
 #include "physics/PhysicsWorld.h"
 #include "race/CheckpointList.h"
+#include "race/CourseWatch.h"
 #include "race/RaceState.h"
 #include "sim/RunRecorder.h"
 
@@ -49,6 +50,8 @@ public:
     double raceSeconds() const;
     // This race's recording: the car at every step from the start line on.
     const GhostRun& recording() const { return recorder_.run(); }
+    // A missed checkpoint or the wrong way, as the last step left the car.
+    const CourseWatch& watch() const { return watch_; }
 
 private:
     std::unique_ptr<PhysicsWorld> physics_;
@@ -58,4 +61,5 @@ private:
     float speed_ = 0.0f;
     long steps_ = 0;
     RunRecorder recorder_{stepSeconds};
+    CourseWatch watch_;
 };
