@@ -12,12 +12,12 @@ constexpr float screenHeight = 768.0f;
 constexpr float rowHeight = screenHeight / size;  // screen rows a picture row spans
 constexpr float horizonY = 470.0f;
 
-// The key list's block on screen (from the top): it starts at x 466, its ten lines have
-// their baselines from 245 to 495 in steps of 28, the longest line is about 180 wide.
+// The key list's block on screen (from the top): it starts at x 466, its thirteen lines have
+// their baselines from 245 to 579 in steps of 28, the longest line is about 180 wide.
 constexpr float panelLeft = 416.0f;
 constexpr float panelRight = 706.0f;
 constexpr float panelTop = 168.0f;
-constexpr float panelBottom = 528.0f;
+constexpr float panelBottom = 604.0f;
 
 Rgba skyAt(float y)
 {
