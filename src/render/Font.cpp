@@ -23,7 +23,9 @@ void callGlyphs(GLuint listBase, const char* text, std::size_t length)
 }
 
 // The text in black one pixel off in each of the eight directions, from the current raster
-// position; the raster position, its colour and the current colour are left as they were.
+// position; the raster position and its colour are put back for the text itself. The current
+// colour is set again afterwards: with colour tracking on, glColor also sets the material,
+// which would otherwise stay black for the next frame's world.
 void drawOutline(GLuint listBase, const char* text, std::size_t length)
 {
     GLboolean valid = GL_FALSE;
@@ -31,9 +33,9 @@ void drawOutline(GLuint listBase, const char* text, std::size_t length)
     GLfloat colour[4];
     glGetFloatv(GL_CURRENT_RASTER_COLOR, colour);
     if (!valid || 0.299f * colour[0] + 0.587f * colour[1] + 0.114f * colour[2] < outlinedLuminance) return;
-    GLfloat at[4];
+    GLfloat at[4], current[4];
     glGetFloatv(GL_CURRENT_RASTER_POSITION, at);
-    glPushAttrib(GL_CURRENT_BIT);
+    glGetFloatv(GL_CURRENT_COLOR, current);
     glColor4f(0.0f, 0.0f, 0.0f, colour[3]);
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
@@ -42,7 +44,9 @@ void drawOutline(GLuint listBase, const char* text, std::size_t length)
             callGlyphs(listBase, text, length);
         }
     }
-    glPopAttrib();
+    glColor4fv(colour);
+    glWindowPos3f(at[0], at[1], at[2]);
+    glColor4fv(current);
 }
 
 void compileGlyph(GLuint list, const platform::Glyph& glyph)

@@ -91,10 +91,17 @@ TEST(ClockDrawing, TheClockIsOutlinedInBlackOverABrightSky)
     Font font(-24, 700, 4);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_COLOR_MATERIAL);
     drawClock(font, runningAt(83456), HighscoreTable{}, -1234);
     const std::vector<std::uint8_t> outlined = readBackBuffer();
     EXPECT_GT(pixelsOf(outlined, 0, 0, 0), 300);
     EXPECT_GT(pixelsOf(outlined, 0.3f, 1, 0.3f), 30);
+    // The black outline leaves no black material behind for the next frame's world.
+    drawClock(font, runningAt(83456), HighscoreTable{}, std::nullopt);
+    GLfloat diffuse[4];
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+    EXPECT_EQ(diffuse[0] + diffuse[1] + diffuse[2], 3.0f);
+    glDisable(GL_COLOR_MATERIAL);
     // Black on white leaves the letters alone, as many pixels as white on black.
     EXPECT_EQ(textPixels(font, 0.0f, 1.0f), textPixels(font, 1.0f, 0.0f));
     font.release();
