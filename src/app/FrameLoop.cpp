@@ -37,14 +37,21 @@ void drawScene()
     game->motionBlur.drawBlurred(renderScene);
 }
 
-// The finishing time goes into the highscore table; a failed save is told to the player.
-void storeRaceTime(Game& g)
+// A failed save is told to the player.
+void tellSaveError(Game& g, const std::string& error)
 {
-    const std::string error = g.highscores.insert(g.sim->race().timeMs);
     if (!error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         g.statusMessage.show(error.c_str());
     }
+}
+
+// The finishing time goes into the highscore table, and a new best run's recording becomes
+// the ghost of the races after this one.
+void storeRaceTime(Game& g)
+{
+    tellSaveError(g, g.bestRun.finish(g.sim->recording(), g.highscores));
+    tellSaveError(g, g.highscores.insert(g.sim->race().timeMs));
 }
 
 // Runs the steps the wall time since the last frame calls for, then puts the car camera on

@@ -5,6 +5,8 @@
 #include "app/MotionBlur.h"
 #include "app/StatusMessage.h"
 #include "content/EffectTextures.h"
+#include "content/DataPaths.h"
+#include "race/BestRun.h"
 #include "race/HighscoreTable.h"
 #include "sim/Simulation.h"
 #include "sim/StepClock.h"
@@ -86,6 +88,8 @@ public:
     // How many steps this frame runs.
     StepClock stepClock;
     HighscoreTable highscores;
+    // The ghost raced against and a new best run set in this race.
+    BestRun bestRun{dataPaths::ghost};
     Fog fog;
     Model* startFlagModel = nullptr;
     Model* finishFlagModel = nullptr;
@@ -104,6 +108,7 @@ public:
     bool egoCamera = false;
     bool fogOn = false;
     bool particlesOn = false;
+    bool ghostVisible = true;
     float fps = 0.0f;
     int renderPath = 0;
     int textureQuality = 0;

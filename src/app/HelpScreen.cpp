@@ -23,6 +23,7 @@ const Line keyLines[] = {
     {"Music Volume:  '+' / '-'", -0.12f},
     {"Back on road:  'r'", -0.15f},
     {"New race:      'return'", -0.18f},
+    {"Ghost car:     'g'", -0.21f},
 };
 
 // The gamepad's controls, beside the keys' card over the dark mountains.

@@ -7,6 +7,9 @@
 #include "content/Model.h"
 #include "render/BoxOutline.h"
 #include "render/CheckpointBoxes.h"
+#include "render/GhostCar.h"
+#include "render/Hud.h"
+#include "race/SplitGap.h"
 #include "render/Light.h"
 
 namespace {
@@ -53,6 +56,13 @@ void drawVehicle(const Game& g)
     glDisable(GL_BLEND);
 }
 
+void drawGhost(const Game& g)
+{
+    const GhostRun& ghost = g.bestRun.ghost();
+    if (!g.ghostVisible || ghost.samples.empty() || !g.sim->race().started) return;
+    drawGhostCar(*g.textureTable, *g.carModel, ghostSampleAt(ghost, g.sim->raceSeconds()));
+}
+
 void renderScene() { renderScene(nullptr); }
 
 void renderScene(void (*afterStage)(FrameStage))
@@ -82,6 +92,7 @@ void renderScene(void (*afterStage)(FrameStage))
     g.updateEffects();
     done(FrameStage::Flare);
     drawVehicle(g);
+    drawGhost(g);
     done(FrameStage::Car);
     if (g.showBoxes) {
         drawCheckpointBoxes(g.sim->course());
@@ -93,7 +104,9 @@ void renderScene(void (*afterStage)(FrameStage))
     if (g.particlesOn && !g.freeCameraOn && !g.egoCamera) {
         g.drawParticles();
     }
-    drawClock(*g.largeFont, g.sim->race(), g.highscores);
+    const RaceState& race = g.sim->race();
+    drawClock(*g.largeFont, race, g.highscores, shownGapMs(race, g.bestRun.ghost().checkpointMs));
+    drawWarning(*g.largeFont, courseWarning(g.sim->watch(), g.sim->course().lastPassed));
     g.glErrorText = reinterpret_cast<const char*>(gluErrorString(glGetError()));
     done(FrameStage::Overlays);
 }

@@ -13,3 +13,5 @@ class Game;
 // The car at the poses of the last step, blended when transparency is on and fully
 // transparent in the driver's-seat view.
 void drawVehicle(const Game& g);
+// The best run's ghost where it was at this race time, once the clock runs and while G shows it.
+void drawGhost(const Game& g);

@@ -1,4 +1,5 @@
 #include "app/StartUp.h"
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -103,6 +104,7 @@ void setOptionStartValues(Game& g)
     g.egoCamera = false;
     g.fogOn = false;
     g.particlesOn = false;
+    g.ghostVisible = true;
     g.renderPath = 2;
     g.textureQuality = 0;
     g.mipmapMode = 2;
@@ -127,9 +129,9 @@ bool loadContent(Game& g)
     return true;
 }
 
-// The physics world with the car on the track, the course and the times; false with one
-// line when the course cannot be raced.
-bool loadRace(Game& g, std::string& highscoreNotice)
+// The physics world with the car on the track, the course, the times and the best run's ghost;
+// false with one line when the course cannot be raced.
+bool loadRace(Game& g, std::string& highscoreNotice, std::string& ghostNotice)
 {
     std::string error;
     std::unique_ptr<PhysicsWorld> physics = createPhysicsWorld(*g.worldModel, dataPaths::worldScene, error);
@@ -141,6 +143,7 @@ bool loadRace(Game& g, std::string& highscoreNotice)
         return fail(error);
     }
     highscoreNotice = g.highscores.load();
+    ghostNotice = g.bestRun.load(g.highscores, static_cast<std::size_t>(std::max(course.count - 2, 0)));
     cookCourseMeshes(*physics, *g.worldModel);
     g.sim = new Simulation(std::move(physics), std::move(course));
     return true;
@@ -158,8 +161,8 @@ bool initScene()
     g.smallFont = new Font(-12, 400, 3);
     g.largeFont = new Font(-24, 700, 4);
     g.frameTimer = new Timer(10, true);
-    std::string highscoreNotice;
-    if (!loadRace(g, highscoreNotice)) {
+    std::string highscoreNotice, ghostNotice;
+    if (!loadRace(g, highscoreNotice, ghostNotice)) {
         return false;
     }
     g.lensFlare.setTextures(g.effects.bigGlow, g.effects.halo, g.effects.hardGlow, g.effects.streaks);
@@ -169,6 +172,7 @@ bool initScene()
     g.fog.init();
     g.statusMessage.init(3000.0);
     tellPlayer(highscoreNotice);
+    tellPlayer(ghostNotice);
     const std::string soundNotice = g.sound.init();
     if (!soundNotice.empty()) {
         std::fprintf(stderr, "%s\n", soundNotice.c_str());

@@ -71,10 +71,12 @@ void toggleMusic()
     }
 }
 
-// Return: the car back on the start and the clock cleared; the highscores stay.
+// Return: the car back on the start and the clock cleared; the highscores stay, and a best
+// run set in the last race becomes the ghost.
 void startNewRace()
 {
     game->sim->newRace();
+    game->bestRun.startRace();
     game->stepInput.keys.reset = false;
     game->statusMessage.show("New race");
 }
@@ -106,6 +108,7 @@ void keyCommand(Key key)
     case Key::X: toggle(g.egoCamera, "Camera on EGO", "Camera following!"); break;
     case Key::Return: startNewRace(); break;
     case Key::Y: toggle(g.particlesOn, "Particles On", "Particles Off"); break;
+    case Key::G: toggle(g.ghostVisible, "Ghost on", "Ghost off"); break;
     case Key::Escape: platform::postQuit(0); break;
     default: break;
     }

@@ -9,4 +9,6 @@ inline constexpr const char* startFlagScene = "../bin/gfx/models/startflagge.fbx
 inline constexpr const char* finishFlagScene = "../bin/gfx/models/zielflagge.fbx";
 inline constexpr const char* dialImage = "../bin/gfx/tacho.png";
 inline constexpr const char* needleImage = "../bin/gfx/nadel.png";
+// The best run's recording, written beside the highscores.
+inline constexpr const char* ghost = "../bin/ghost.rdx";
 }  // namespace dataPaths

@@ -1,12 +1,10 @@
 #include "race/HighscoreTable.h"
 #include "platform/places.h"
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include "content/TextScanner.h"
 #include "platform/files.h"
+#include "race/AsideFile.h"
 #include "race/TextFile.h"
 
 namespace {
@@ -40,17 +38,6 @@ bool readTimes(const std::string& path, std::vector<int>& times, std::string& fa
     }
 }
 
-// The first of "<path>.bad", "<path>.bad2", ... that does not exist yet.
-std::string asideName(const std::string& path)
-{
-    std::string name = path + ".bad";
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ec)); ++n) {
-        name = path + ".bad" + std::to_string(n);
-    }
-    return name;
-}
-
 } // namespace
 
 std::string HighscoreTable::load(const std::string& filePath)
@@ -66,13 +53,16 @@ std::string HighscoreTable::load(const std::string& filePath)
 
     std::string fault;
     if (readTimes(path, times, fault)) return {};
-    const std::string aside = asideName(path);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        saveBlockedBy = fault + "; it could not be moved aside (" + std::strerror(errno) + "), so new times are not saved";
+    std::string error;
+    const std::string aside = moveAside(path, error);
+    if (aside.empty()) {
+        saveBlockedBy = fault + "; it could not be moved aside (" + error + "), so new times are not saved";
         return saveBlockedBy;
     }
     return fault + "; kept as " + aside + ", starting with an empty highscore table";
 }
+
+int HighscoreTable::best() const { return times.empty() ? 0 : *std::min_element(times.begin(), times.end()); }
 
 std::string HighscoreTable::insert(int timeMs)
 {

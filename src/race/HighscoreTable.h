@@ -23,6 +23,8 @@ public:
     std::string save() const;
 
     int count() const { return static_cast<int>(times.size()); }
+    // The fastest time; 0 when the table is empty.
+    int best() const;
 
     std::vector<int> times;
     std::string path = defaultPath;

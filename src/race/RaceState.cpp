@@ -21,9 +21,11 @@ bool RaceState::advance(CheckpointList& checkpoints, const Vector4& from, const 
             started = true;
             startSeconds = crossing;
         }
+        const int crossingMs = millisecondsBetween(startSeconds, crossing);
+        if (passed > 1) checkpointMs.push_back(crossingMs);
         if (passed == checkpoints.count - 1) {
             finished = true;
-            timeMs = millisecondsBetween(startSeconds, crossing);
+            timeMs = crossingMs;
             return true;
         }
     }

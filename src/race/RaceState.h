@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "math/Vector4.h"
 
 class CheckpointList;
@@ -12,6 +13,7 @@ struct RaceState {
     bool finished = false;
     double startSeconds = 0.0;  // simulated time of the start-line crossing
     int timeMs = 0;             // the race clock: running time, frozen at the finish
+    std::vector<int> checkpointMs;  // race time at each checkpoint passed after the start line, the finish last
 
     // One step of `stepSeconds` from simulated time `stepStart`, in which the tested point moved
     // from `from` to `to`: tests the next checkpoint with `to` and runs the clock. Returns true

@@ -2,9 +2,24 @@
 #include <GL/gl.h>
 #include "race/RaceClock.h"
 #include "race/RaceState.h"
+#include "race/SplitGap.h"
 #include "render/Font.h"
 
-void drawClock(Font& font, const RaceState& race, const HighscoreTable& highscores)
+namespace {
+
+// The gap's colour: green ahead of the best run, red behind or level.
+void setGapColour(int gapMs)
+{
+    if (gapMs < 0) {
+        glColor3f(0.3f, 1.0f, 0.3f);
+    } else {
+        glColor3f(1.0f, 0.3f, 0.3f);
+    }
+}
+
+}  // namespace
+
+void drawClock(Font& font, const RaceState& race, const HighscoreTable& highscores, std::optional<int> gapMs)
 {
     if (!race.started) return;
     glDisable(GL_LIGHTING);
@@ -14,6 +29,12 @@ void drawClock(Font& font, const RaceState& race, const HighscoreTable& highscor
     glColor3f(1.0f, 1.0f, 1.0f);
     glRasterPos2f(-0.05f, 0.15f);
     font.print("%s", clockText(race.timeMs).c_str());
+    if (gapMs) {
+        setGapColour(*gapMs);
+        glRasterPos2f(-0.03f, 0.11f);
+        font.print("%s", gapText(*gapMs).c_str());
+        glColor3f(1.0f, 1.0f, 1.0f);
+    }
     if (!race.finished) return;
     for (const ResultRow& row : resultRows(highscores, race.timeMs)) {
         if (row.current) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <GL/gl.h>
+#include <array>
+#include <string>
 
 // A bitmap font: one display list per character code 32..127, drawn at the current raster position.
 class Font {
@@ -9,9 +11,15 @@ public:
     Font(int height, int weight, int quality);
 
     // Formats like printf and draws the text; longer than 255 characters is cut there,
-    // a byte outside 32..127 draws as '?'.
+    // a byte outside 32..127 draws as '?'. Light text gets a one-pixel black outline, so it
+    // stays legible over a bright sky; dark text is drawn as it is.
     void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void release();
+    // The text's width in pixels as print draws it.
+    int width(const std::string& text) const;
 
     GLuint listBase = 0;
+
+private:
+    std::array<int, 96> advances_{};  // pen movement of each character 32..127, pixels
 };

@@ -78,6 +78,21 @@ void drawSpeedometer(GLuint dial, GLuint needle, float speed, bool transparency)
     glEnable(GL_LIGHTING);
 }
 
+void drawWarning(Font& font, const std::string& text)
+{
+    if (text.empty()) return;
+    glDisable(GL_LIGHTING);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glLoadIdentity();
+    glTranslatef(0.0f, 0.0f, -1.0f);
+    glColor3f(1.0f, 0.75f, 0.2f);
+    glRasterPos2f(0.0f, 0.05f);
+    // Half the text's width back from the middle: a bitmap of no pixels only moves the raster.
+    glBitmap(0, 0, 0.0f, 0.0f, -0.5f * static_cast<float>(font.width(text)), 0.0f, nullptr);
+    font.print("%s", text.c_str());
+    glColor3f(1.0f, 1.0f, 1.0f);
+}
+
 void drawHud(Font& font, const DebugReadout* readout)
 {
     glDisable(GL_LIGHTING);

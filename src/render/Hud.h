@@ -1,5 +1,6 @@
 #pragma once
 #include <GL/gl.h>
+#include <string>
 
 class Font;
 
@@ -19,6 +20,10 @@ struct DebugReadout {
     float steerAngle;      // radians
     const char* glError;   // null when there is none
 };
+
+// A warning for the player (a missed checkpoint, the wrong way) centred under the clock, in
+// amber; nothing for an empty text.
+void drawWarning(Font& font, const std::string& text);
 
 // Sets the text raster position at the lower left; prints the debug lines when given them.
 void drawHud(Font& font, const DebugReadout* readout);

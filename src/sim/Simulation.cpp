@@ -8,6 +8,20 @@ namespace {
 
 Vector4 toVector(const physics::Vec3& v) { return Vector4(v.x, v.y, v.z); }
 
+// The car as the recording keeps it.
+GhostSample carSample(const PhysicsWorld& world, const DriveState& drive)
+{
+    GhostSample sample;
+    sample.chassis = ghostPart(world.chassis->pose());
+    const auto wheels = world.wheels();
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        sample.wheels[i] = ghostPart(wheels[i]->pose());
+        sample.spin[i] = drive.wheelSpin[i];
+    }
+    sample.steer = drive.steerAngle;
+    return sample;
+}
+
 }  // namespace
 
 Simulation::Simulation(std::unique_ptr<PhysicsWorld> physics, CheckpointList course)
@@ -41,7 +55,16 @@ bool Simulation::step(const StepInput& input)
     const Vector4 from = putBack ? to : carView(before, input.egoCamera).eye;
     const double stepStart = time();
     ++steps_;
-    return race_.advance(course_, from, to, stepStart, stepSeconds);
+    const bool finishedNow = race_.advance(course_, from, to, stepStart, stepSeconds);
+    recorder_.afterStep(carSample(world, drive_), race_, stepStart);
+    watch_.afterStep(course_, to, stepSeconds);
+    return finishedNow;
+}
+
+double Simulation::raceSeconds() const
+{
+    if (race_.finished) return race_.timeMs / 1000.0;
+    return race_.started ? time() - race_.startSeconds : 0.0;
 }
 
 bool Simulation::runFrame(int steps, StepInput& input)
@@ -58,6 +81,8 @@ void Simulation::newRace()
 {
     course_.clearPassed();
     race_ = RaceState{};
+    recorder_.clear();
+    watch_.clear();
     drive_.brakeTorque = 0.0f;
     resetCar(drive_, *physics_, course_.positionAt(0), course_.orientationAt(0));
     for (physics::Wheel* wheel : physics_->wheels()) {

@@ -6,7 +6,9 @@
 #include "physics/DrivingKeys.h"
 #include "physics/PhysicsWorld.h"
 #include "race/CheckpointList.h"
+#include "race/CourseWatch.h"
 #include "race/RaceState.h"
+#include "sim/RunRecorder.h"
 
 // What one step reads of the player and the view.
 struct StepInput {
@@ -44,6 +46,12 @@ public:
     float speed() const { return speed_; }
     // Simulated seconds so far.
     double time() const { return static_cast<double>(steps_) * stepSeconds; }
+    // Race time in seconds: 0 before the start, frozen at the finish.
+    double raceSeconds() const;
+    // This race's recording: the car at every step from the start line on.
+    const GhostRun& recording() const { return recorder_.run(); }
+    // A missed checkpoint or the wrong way, as the last step left the car.
+    const CourseWatch& watch() const { return watch_; }
 
 private:
     std::unique_ptr<PhysicsWorld> physics_;
@@ -52,4 +60,6 @@ private:
     RaceState race_;
     float speed_ = 0.0f;
     long steps_ = 0;
+    RunRecorder recorder_{stepSeconds};
+    CourseWatch watch_;
 };

@@ -14,6 +14,7 @@
 #include "ScratchFolder.h"
 #include "app/Game.h"
 #include "content/CarModel.h"
+#include "content/DataPaths.h"
 #include "content/EffectTextures.h"
 #include "content/Model.h"
 #include "content/ModelCache.h"
@@ -21,7 +22,9 @@
 #include "content/SceneImport.h"
 #include "content/TextureTable.h"
 #include "harness/GlContext.h"
+#include "race/BestRun.h"
 #include "race/CheckpointList.h"
+#include "race/GhostFile.h"
 #include "race/HighscoreTable.h"
 #include "render/Skybox.h"
 #include "sound/Sound.h"
@@ -268,6 +271,70 @@ TEST_F(BadInput, ADamagedHighscoreFileIsKeptAsideWhole)
         EXPECT_EQ(ScratchFolder::read(path), "1\r\r\n61000\r\r\n");
         EXPECT_EQ(ScratchFolder::read(path + ".bad"), bytes);
     }
+}
+
+// A ghost of two samples for the best time 90 000 ms on a course of two timed checkpoints.
+std::string ghostBytes()
+{
+    GhostRun run;
+    run.timeMs = 90000;
+    run.checkpointMs = {40000, 90000};
+    run.sampleSeconds = 1.0 / 60.0;
+    run.firstSampleSeconds = -0.01;
+    run.samples.resize(2);
+    return encodeGhost(run);
+}
+
+// Offsets in ghostBytes(): the version, the checkpoint count, the sample count, the first sample.
+constexpr std::size_t ghostVersionAt = 8, ghostCheckpointCountAt = 16, ghostSampleCountAt = 44, ghostFirstSampleAt = 48;
+
+// A damaged ghost, or one that is not the best time's or the course's, is moved aside whole with
+// one line naming it; the race goes on without a ghost, and a new best saves a fresh one.
+TEST_F(BadInput, ADamagedOrMismatchedGhostFileIsKeptAsideWhole)
+{
+    const std::string path = dataPaths::ghost;
+    const std::string good = ghostBytes();
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", ""},
+        {"truncated", good.substr(0, good.size() - 7)},
+        {"garbage", garbage()},
+        {"absurd sample count", withInt32(good, ghostSampleCountAt, absurd)},
+        {"absurd checkpoint count", withInt32(good, ghostCheckpointCountAt, absurd)},
+        {"one byte more", good + "x"},
+        {"another format", "RDXGHOSX" + good.substr(8)},
+        {"another version", withInt32(good, ghostVersionAt, 2)},
+        {"not a number", withInt32(good, ghostFirstSampleAt, 0x7fc00000u)},
+        {"rotation not of unit length", withInt32(good, ghostFirstSampleAt + 24, 0x40000000u)},
+        {"another best time", ghostBytes()},
+        {"another course", ghostBytes()},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        ScratchFolder folder;
+        ScratchFolder::write(path, bytes);
+        HighscoreTable table;
+        table.times = {std::string(what) == "another best time" ? 89999 : 90000};
+        BestRun best(path);
+        const std::string notice = best.load(table, std::string(what) == "another course" ? 3 : 2);
+        EXPECT_NE(notice.find("ghost.rdx"), std::string::npos) << notice;
+        EXPECT_EQ(notice.find('\n'), std::string::npos);
+        EXPECT_TRUE(best.ghost().samples.empty());
+        EXPECT_EQ(ScratchFolder::read(path + ".bad"), bytes);
+        GhostRun faster;
+        faster.timeMs = 80000;
+        faster.checkpointMs = {30000, 80000};
+        faster.sampleSeconds = 1.0 / 60.0;
+        faster.samples.resize(1);
+        EXPECT_EQ(best.finish(faster, table), "");
+        EXPECT_EQ(ScratchFolder::read(path), encodeGhost(faster));
+    }
+    ScratchFolder folder;
+    ScratchFolder::write(path, good);
+    HighscoreTable table;
+    table.times = {90000};
+    BestRun best(path);
+    EXPECT_EQ(best.load(table, 2), "");
+    EXPECT_EQ(best.ghost().samples.size(), 2u);
 }
 
 TEST_F(BadInput, AMissingOrEmptyHighscoreFileStartsAnEmptyTable)

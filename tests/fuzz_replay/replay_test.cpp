@@ -21,7 +21,8 @@ TEST(FuzzCorpus, EveryKeptInputReadsWithoutFault)
                                                   {"cache", fuzz::cacheFile},
                                                   {"checkpoints", fuzz::checkpointFile},
                                                   {"highscores", fuzz::highscoreFile},
-                                                  {"bmp", fuzz::bmpFile}};
+                                                  {"bmp", fuzz::bmpFile},
+                                                  {"ghost", fuzz::ghostBytes}};
     const std::filesystem::path corpus = std::filesystem::path(TEST_SOURCE_DIR) / "fuzz_corpus";
     for (const auto& [reader, entry] : readers) {
         SCOPED_TRACE(reader);

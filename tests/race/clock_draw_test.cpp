@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 #include "race/HighscoreTable.h"
 #include "race/RaceState.h"
 #include "render/ClockDraw.h"
@@ -26,10 +27,11 @@ Colours drawnColours()
     return c;
 }
 
-Colours drawnColours(Font& font, const RaceState& race, const HighscoreTable& table)
+Colours drawnColours(Font& font, const RaceState& race, const HighscoreTable& table,
+                     std::optional<int> gapMs = std::nullopt)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawClock(font, race, table);
+    drawClock(font, race, table, gapMs);
     return drawnColours();
 }
 
@@ -58,6 +60,71 @@ TEST(ClockDrawing, NothingBeforeTheStartWhiteWhileRunningColouredRowsAfterTheFin
     EXPECT_EQ(finished.other, 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
+    font.release();
+}
+
+RaceState runningAt(int timeMs)
+{
+    RaceState race;
+    race.started = true;
+    race.timeMs = timeMs;
+    return race;
+}
+
+// The pixels left in the text's own grey after printing a clock in it over `background`.
+int textPixels(Font& font, float text, float background)
+{
+    glClearColor(background, background, background, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(text, text, text);
+    glRasterPos2f(0.0f, 0.0f);
+    font.print("00:00:000");
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    return pixelsOf(readBackBuffer(), text, text, text);
+}
+
+// Over a white sky the white clock shows by its black outline, one pixel round every letter;
+// the help page's black text gets none.
+TEST(ClockDrawing, TheClockIsOutlinedInBlackOverABrightSky)
+{
+    useGl();
+    Font font(-24, 700, 4);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_COLOR_MATERIAL);
+    drawClock(font, runningAt(83456), HighscoreTable{}, -1234);
+    const std::vector<std::uint8_t> outlined = readBackBuffer();
+    EXPECT_GT(pixelsOf(outlined, 0, 0, 0), 300);
+    EXPECT_GT(pixelsOf(outlined, 0.3f, 1, 0.3f), 30);
+    // The black outline leaves no black material behind for the next frame's world.
+    drawClock(font, runningAt(83456), HighscoreTable{}, std::nullopt);
+    GLfloat diffuse[4];
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+    EXPECT_EQ(diffuse[0] + diffuse[1] + diffuse[2], 3.0f);
+    glDisable(GL_COLOR_MATERIAL);
+    // Black on white leaves the letters alone, as many pixels as white on black.
+    EXPECT_EQ(textPixels(font, 0.0f, 1.0f), textPixels(font, 1.0f, 0.0f));
+    font.release();
+}
+
+TEST(ClockDrawing, TheGapToTheBestRunIsGreenWhenAheadAndRedWhenBehindOrLevel)
+{
+    useGl();
+    Font font(-24, 700, 4);
+    const RaceState race = runningAt(5000);
+    const Colours clockAlone = drawnColours(font, race, HighscoreTable{});
+    const struct {
+        int gapMs;
+        bool green;
+    } cases[] = {{-1234, true}, {-1, true}, {0, false}, {456, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gapMs);
+        const Colours shown = drawnColours(font, race, HighscoreTable{}, c.gapMs);
+        EXPECT_EQ(shown.white, clockAlone.white);
+        EXPECT_GT(c.green ? shown.green : shown.red, 30);
+        EXPECT_EQ(c.green ? shown.red : shown.green, 0);
+        EXPECT_EQ(shown.other, 0);
+    }
     font.release();
 }
 

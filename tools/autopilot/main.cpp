@@ -2,6 +2,7 @@
 // through the platform's event queue, in a scratch copy of the data folder.
 //
 //   rallodex-autopilot <data folder>                 one race, then the finish checks
+//   rallodex-autopilot <data folder> --races N       N races, each started with Return after the first
 //   rallodex-autopilot <data folder> --soak SECONDS  races again and again
 #include <cstdio>
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "Soak.h"
 #include "app/Game.h"
 #include "app/Window.h"
+#include "race/RaceClock.h"
+#include "race/SplitGap.h"
 
 namespace {
 
@@ -27,8 +30,22 @@ int fail(const std::string& why)
     return 1;
 }
 
-int raceOnce(const ScratchData& data, const std::vector<int>& before)
+// The gap to the ghost at each checkpoint after the start line, as the clock shows it.
+std::string splitsText(const std::vector<int>& raced, const std::vector<int>& best)
 {
+    std::string text;
+    for (std::size_t i = 0; i < raced.size() && i < best.size(); ++i) {
+        text += (i > 0 ? " " : "") + gapText(raced[i] - best[i]);
+    }
+    return text;
+}
+
+// One race and its checks; after its result line, the gaps to the ghost it raced against (if
+// it had one) and the best run kept now.
+int raceOnce(const ScratchData& data)
+{
+    std::vector<int> before;
+    if (const std::string error = readWrittenTimes(data.highscoreFile(), before); !error.empty()) return fail(error);
     const RaceOutcome outcome = driveRace(secondsLimit);
     if (!outcome.why.empty()) return fail(outcome.why);
     if (const std::string error = checkFinish(data.highscoreFile(), before, outcome.displayed); !error.empty()) {
@@ -37,6 +54,23 @@ int raceOnce(const ScratchData& data, const std::vector<int>& before)
     std::printf("finished in %s after %d resets; %.1f s of wall time from the start line to the finish (%.2f x the race time)\n",
                 outcome.displayed.c_str(), outcome.resets, outcome.wallSeconds,
                 outcome.wallSeconds * 1000.0 / std::max(outcome.timeMs, 1));
+    const GhostRun& raced = game->bestRun.ghost();
+    if (!raced.samples.empty()) {
+        std::printf("splits: %s\n", splitsText(game->sim->race().checkpointMs, raced.checkpointMs).c_str());
+    }
+    const GhostRun& best = game->bestRun.best();
+    std::printf("ghost: %zu samples, best %s\n", best.samples.size(), clockText(best.timeMs).c_str());
+    std::fflush(stdout);
+    return 0;
+}
+
+// `count` races in one run of the game, each after the first started with Return.
+int race(const ScratchData& data, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) restartRace();
+        if (const int code = raceOnce(data); code != 0) return code;
+    }
     return 0;
 }
 
@@ -44,18 +78,18 @@ int raceOnce(const ScratchData& data, const std::vector<int>& before)
 
 int main(int argc, char** argv)
 {
-    const bool soaking = argc == 4 && std::string(argv[2]) == "--soak";
-    if (argc != 2 && !soaking) {
-        std::fprintf(stderr, "usage: %s <data folder> [--soak SECONDS]\n", argv[0]);
+    const std::string option = argc == 4 ? argv[2] : "";
+    const bool soaking = option == "--soak";
+    const int races = option == "--races" ? std::atoi(argv[3]) : 1;
+    if ((argc != 2 && !soaking && option != "--races") || races < 1) {
+        std::fprintf(stderr, "usage: %s <data folder> [--races N | --soak SECONDS]\n", argv[0]);
         return 2;
     }
     const ScratchData data(argv[1]);
     std::filesystem::current_path(data.runFolder());
-    std::vector<int> before;
-    if (const std::string error = readWrittenTimes(data.highscoreFile(), before); !error.empty()) return fail(error);
     const int created = createWindow("Rallodex", 1024, 768);
     if (created != windowOk) return fail(windowResultText(created));
-    const int code = soaking ? soak(std::atof(argv[3])) : raceOnce(data, before);
+    const int code = soaking ? soak(std::atof(argv[3])) : race(data, races);
     destroyWindow();
     return code;
 }

@@ -12,6 +12,7 @@
 #include "platform/bmp/bmp.h"
 #include "platform/fbx/SceneReader.h"
 #include "race/CheckpointList.h"
+#include "race/GhostFile.h"
 #include "race/HighscoreTable.h"
 
 // The readers' entry points for the fuzzers and for the replay of their corpus: each takes
@@ -64,6 +65,15 @@ inline void highscoreFile(const std::uint8_t* data, std::size_t size)
     for (const auto& entry : std::filesystem::directory_iterator(scratchFile("highs.rdx").parent_path())) {
         std::filesystem::remove(entry.path());
     }
+}
+
+// A ghost that reads is also played back, before, inside and after its samples.
+inline void ghostBytes(const std::uint8_t* data, std::size_t size)
+{
+    GhostRun run;
+    std::string fault;
+    if (!decodeGhost(std::string(reinterpret_cast<const char*>(data), size), run, fault)) return;
+    for (const double seconds : {-2.0, 0.0, run.timeMs / 2000.0, run.timeMs / 1000.0, 1e9}) ghostSampleAt(run, seconds);
 }
 
 inline void bmpFile(const std::uint8_t* data, std::size_t size)

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-600}
 shift || true
 readers=("$@")
-[ ${#readers[@]} -gt 0 ] || readers=(fbx cache checkpoints highscores bmp)
+[ ${#readers[@]} -gt 0 ] || readers=(fbx cache checkpoints highscores bmp ghost)
 build=$root/build-fuzz
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -25,6 +25,7 @@ seed() {
     checkpoints) cp "$root/bin/checkpoints.rdx" "$dir/" ;;
     highscores) printf '3\r\r\n1000\r\r\n2000\r\r\n2000\r\r\n' >"$dir/three.rdx" ;;
     bmp) cp "$root/bin/gfx/blase.bmp" "$dir/" ;;
+    ghost) cp "$root"/tests/fuzz_corpus/ghost/valid-* "$dir/" ;;
     esac
     echo "$dir"
 }

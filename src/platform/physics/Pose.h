@@ -23,6 +23,10 @@ struct Quat {
 // A rotation of `degrees` about the unit `axis`.
 Quat quatFromAngleAxis(float degrees, const Vec3& axis);
 
+// The unit quaternion of a rotation matrix, and back.
+Quat quatFromRotation(const Mat3& r);
+Mat3 rotationFromQuat(const Quat& q);
+
 // A rigid placement: rotate, then translate.
 struct Pose {
     Mat3 rotation;

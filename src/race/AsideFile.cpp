@@ -1,0 +1,30 @@
+#include "race/AsideFile.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+// The first of "<path>.bad", "<path>.bad2", ... that does not exist yet.
+std::string asideName(const std::string& path)
+{
+    std::string name = path + ".bad";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ec)); ++n) {
+        name = path + ".bad" + std::to_string(n);
+    }
+    return name;
+}
+
+}  // namespace
+
+std::string moveAside(const std::string& path, std::string& error)
+{
+    const std::string aside = asideName(path);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        error = std::strerror(errno);
+        return {};
+    }
+    return aside;
+}

@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// Moves a file that cannot be used out of the way, to the first free name of "<path>.bad",
+// "<path>.bad2", ..., so that nothing is lost and the next save starts afresh. Returns the new
+// name; empty, with `error` saying why, when the file could not be moved.
+std::string moveAside(const std::string& path, std::string& error);
