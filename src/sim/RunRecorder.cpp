@@ -20,8 +20,11 @@ void RunRecorder::afterStep(const GhostSample& car, const RaceState& race, doubl
 
 void RunRecorder::clear()
 {
-    const double sampleSeconds = run_.sampleSeconds;
-    run_ = GhostRun{};
-    run_.sampleSeconds = sampleSeconds;
+    // The samples' storage is kept: race after race records into the same memory instead of
+    // growing a new buffer each time.
+    run_.samples.clear();
+    run_.checkpointMs.clear();
+    run_.timeMs = 0;
+    run_.firstSampleSeconds = 0.0;
     complete_ = false;
 }

@@ -13,7 +13,7 @@ public:
 
     // After the step that began at simulated time `stepStart`: the car as it left it and the race after it.
     void afterStep(const GhostSample& car, const RaceState& race, double stepStart);
-    // Forgets the recording, for a new race.
+    // Forgets the recording, for a new race; keeps the memory it took.
     void clear();
     // The recording so far; once the race is finished, the whole run with its times.
     const GhostRun& run() const { return run_; }
