@@ -8,9 +8,9 @@
 
 namespace {
 
-// The meshes to draw, nearest first: not culled, not water, ordered by how near the eye the
-// nearest side of their box could be (ties in model order).
-std::vector<int32_t> drawOrder(const WorldView& view)
+// The meshes to draw, nearest first: not culled, not water, each with how near the eye the
+// nearest side of its box could be, in that order (ties in model order).
+std::vector<std::pair<float, int32_t>> drawOrder(const WorldView& view)
 {
     std::vector<std::pair<float, int32_t>> nearness;
     nearness.reserve(view.world.meshes.size());
@@ -25,10 +25,7 @@ std::vector<int32_t> drawOrder(const WorldView& view)
         nearness.emplace_back((mesh.bounds.center - view.eye).length() - mesh.bounds.largestExtent / 2.0f, i);
     }
     std::sort(nearness.begin(), nearness.end());
-    std::vector<int32_t> order;
-    order.reserve(nearness.size());
-    for (const auto& entry : nearness) order.push_back(entry.second);
-    return order;
+    return nearness;
 }
 
 // The steps every world path shares for each mesh in drawing order: bind its texture, then
@@ -37,8 +34,8 @@ template <class DrawMesh>
 int drawWorldMeshes(const WorldView& view, bool arrays, DrawMesh drawMesh)
 {
     TextureBinder binder(arrays);
-    const std::vector<int32_t> order = drawOrder(view);
-    for (const int32_t i : order) {
+    const std::vector<std::pair<float, int32_t>> order = drawOrder(view);
+    for (const auto& [nearness, i] : order) {
         const Mesh& mesh = view.world.meshes[i];
         binder.bind(mesh, view.textures);
         drawMesh(mesh, i);
