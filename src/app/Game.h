@@ -103,6 +103,7 @@ public:
     bool freeCameraOn = false;
     bool helpVisible = false;
     bool vboSupported = false;
+    bool occlusionTestReady = false;  // the context has occlusion queries, looked up
     bool displayListsOn = false;
     bool transparency = false;
     bool egoCamera = false;

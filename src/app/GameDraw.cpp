@@ -16,7 +16,7 @@ constexpr float degreesPerRadian = 57.29577951308232f;
 WorldView worldView(const Game& g)
 {
     return {*g.worldModel, *g.textureTable, g.frustumCulling ? &g.lensFlare : nullptr,
-            g.displayListsOn ? &g.displayLists : nullptr, (g.freeCameraOn ? g.freeCamera : g.carCamera).eye};
+            g.displayListsOn ? &g.displayLists : nullptr, (g.freeCameraOn ? g.freeCamera : g.carCamera).eye, g.occlusionTestReady};
 }
 
 }  // namespace

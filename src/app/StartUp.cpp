@@ -13,6 +13,7 @@
 #include "physics/PhysicsSetup.h"
 #include "render/Font.h"
 #include "render/GlExtensions.h"
+#include "render/OcclusionTest.h"
 #include "render/Particles.h"
 #include "platform/display.h"
 #include <IL/il.h>
@@ -125,6 +126,7 @@ bool loadContent(Game& g)
         lookUpBufferEntries();
         g.buildWorldBuffers();
     }
+    g.occlusionTestReady = setUpOcclusionTest();
     g.computeWorldBounds();
     return true;
 }

@@ -33,6 +33,19 @@ void setMaterial(const Mesh& mesh)
     glMaterialfv(GL_FRONT, GL_SHININESS, &mesh.shininess);
 }
 
+void leaveNeutralLighting()
+{
+    const float ambient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
+    const float diffuse[4] = {0.8f, 0.8f, 0.8f, 1.0f};
+    const float specular[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    const float shininess = 0.0f;
+    glMaterialfv(GL_FRONT, GL_AMBIENT, ambient);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
+    glMaterialfv(GL_FRONT, GL_SHININESS, &shininess);
+    glNormal3f(0.0f, 1.0f, 0.0f);
+}
+
 void pointArrays(const Mesh& mesh)
 {
     glVertexPointer(3, GL_FLOAT, 16, mesh.positions.data());

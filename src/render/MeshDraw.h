@@ -12,6 +12,10 @@ void drawImmediate(const Mesh& mesh, bool useList, GLuint list);
 void drawArrays(const Mesh& mesh, bool useList, GLuint list);
 // Front-face ambient, diffuse, specular and shininess of the mesh.
 void setMaterial(const Mesh& mesh);
+// GL's initial front material and an upward current normal: what is drawn lit after a set of
+// meshes without a normal or material of its own (the lens flare, the water) then looks the
+// same whichever mesh came last.
+void leaveNeutralLighting();
 // Points the vertex, normal and (when textured) texture-coordinate arrays at the mesh.
 void pointArrays(const Mesh& mesh);
 

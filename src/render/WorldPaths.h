@@ -12,13 +12,17 @@ struct WorldView {
     const LensFlare* culling;   // meshes outside its frustum are skipped; null draws every mesh
     const DisplayLists* lists;  // replays each mesh's list instead of sending it; null sends it
     Vector4 eye;                // meshes are drawn nearest first from here
+    bool occlusionTest;         // far meshes hidden behind nearer ones are skipped (with culling only)
 };
 
 // The three world draw paths: immediate mode, vertex arrays, buffer objects (which needs
 // the buffers built). Water meshes are left to the water surface. The world is opaque, so
 // the order does not change the picture: meshes go nearest first, and the depth test then
-// rejects most of what lies behind before it is textured. Each returns the number of meshes
-// it drew.
+// rejects most of what lies behind before it is textured. With the occlusion test, the meshes
+// go in bands of distance: each far band is first tested, box by box, against the depth of
+// what the nearer bands drew, and a mesh whose box would not show is skipped; that cannot
+// change the picture, since nothing inside a hidden box can show. Each returns the number of
+// meshes it drew.
 int drawWorldImmediate(const WorldView& view);
 int drawWorldVertexArrays(const WorldView& view);
 int drawWorldBufferObjects(const WorldView& view);

@@ -100,9 +100,19 @@ TEST_F(WorldViewTest, PathsListsAndCullingChangeNothingInThePicture)
             EXPECT_EQ(differingPixels(drawWith(view, variant.path, variant.lists, false), reference), 0)
                 << view.name << ": path " << variant.path << (variant.lists ? " with lists" : "");
         }
+        game->occlusionTestReady = false;
         EXPECT_EQ(differingPixels(drawWith(view, 2, false, true), reference), 0) << view.name << ": with culling";
-        EXPECT_LT(game->worldMeshesDrawn, allMeshes) << view.name;
-        std::printf("%s: %d of %d meshes drawn with culling\n", view.name, game->worldMeshesDrawn, allMeshes);
+        const int inFrustum = game->worldMeshesDrawn;
+        EXPECT_LT(inFrustum, allMeshes) << view.name;
+        // Skipping the meshes whose boxes hide behind nearer ones leaves every pixel as it was.
+        game->occlusionTestReady = true;
+        for (const int path : {0, 1, 2}) {
+            EXPECT_EQ(differingPixels(drawWith(view, path, path == 1, true), reference), 0)
+                << view.name << ": path " << path << " with the occlusion test";
+        }
+        EXPECT_LE(game->worldMeshesDrawn, inFrustum) << view.name;
+        std::printf("%s: %d of %d meshes drawn with culling, %d with the occlusion test\n", view.name, inFrustum,
+                    allMeshes, game->worldMeshesDrawn);
     }
 }
 

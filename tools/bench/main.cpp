@@ -103,7 +103,8 @@ double simulationStepMicros(int steps)
 }
 
 // One row per fixed view: each stage, the whole frame and the motion blur's addition, in
-// milliseconds and in fill units, and the frame rate of the unblurred frame.
+// milliseconds and in fill units, the frame rate of the unblurred frame and the world meshes
+// it drew.
 void printStages(int frames, const char* pictures)
 {
     game->sim->newRace();  // the car at rest and no clock: the same pictures in every run
@@ -111,7 +112,7 @@ void printStages(int frames, const char* pictures)
     std::printf("\none fill unit (a full-screen textured trilinear layer): %.2f ms\n", unit);
     std::printf("default chase frame (buffer objects, culled), %d frames each; ms / fill units\n%-12s", frames, "view");
     for (const char* name : frameStageNames) std::printf(" %13s", name);
-    std::printf(" %13s %13s %7s\n", "frame", "blur adds", "fps");
+    std::printf(" %13s %13s %7s %7s\n", "frame", "blur adds", "fps", "meshes");
     for (const CourseView& view : courseViews()) {
         showView(view);
         const FrameCost cost = measureFrame(frames);
@@ -121,8 +122,8 @@ void printStages(int frames, const char* pictures)
         }
         std::printf("%-12s", view.name.c_str());
         for (const double ms : cost.stageMs) std::printf(" %7.1f/%5.2f", ms, ms / unit);
-        std::printf(" %7.1f/%5.2f %7.1f/%5.2f %7.1f\n", cost.frameMs, cost.frameMs / unit, cost.blurMs,
-                    cost.blurMs / unit, 1000.0 / cost.frameMs);
+        std::printf(" %7.1f/%5.2f %7.1f/%5.2f %7.1f %7d\n", cost.frameMs, cost.frameMs / unit, cost.blurMs,
+                    cost.blurMs / unit, 1000.0 / cost.frameMs, game->worldMeshesDrawn);
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// Depends on: platform/display (the extension string and entry points), math/BoundingBox.
+#include <vector>
+#include "math/BoundingBox.h"
+
+// Looks up the occlusion-query entry points; false, and nothing looked up, when the context
+// does not name the extension. Call it once the context is current.
+bool setUpOcclusionTest();
+
+// Whether any sample of each box, grown by a small margin, would pass the depth test against
+// the depth buffer as it stands. Draws nothing: colour and depth writes are off while the
+// boxes are tested, and the states it changes are put back. The answers wait for the GL once,
+// for all the boxes together. Needs `setUpOcclusionTest` to have answered true.
+std::vector<bool> boxesShow(const std::vector<const BoundingBox*>& boxes);
