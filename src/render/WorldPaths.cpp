@@ -29,25 +29,25 @@ std::vector<std::pair<float, int32_t>> drawOrder(const WorldView& view)
     return nearness;
 }
 
-// Where the bands of the occlusion test end, by nearness: the first band is drawn as it
-// comes and hides what lies behind it from the next, and so on.
-constexpr float bandEnds[] = {300.0f, 1200.0f, 1.0e30f};
+// Meshes nearer than this are drawn first and hide, with the occlusion test, what lies
+// behind them farther off.
+constexpr float nearBand = 300.0f;
 
 // A mesh with fewer triangles costs less to draw than to test.
 constexpr int32_t fewestTestedIndices = 3 * 64;
 
-// The band's meshes that may show past what is drawn, in the band's order: the small ones
-// untested, the others when their box shows.
-std::vector<int32_t> mayShow(const Model& world, const std::vector<int32_t>& band)
+// The far meshes that may show past what is drawn, in their order: the small ones untested,
+// the others when their box shows.
+std::vector<int32_t> mayShow(const Model& world, const std::vector<int32_t>& far)
 {
     std::vector<const BoundingBox*> boxes;
-    for (const int32_t i : band) {
+    for (const int32_t i : far) {
         if (world.meshes[i].indexCount >= fewestTestedIndices) boxes.push_back(&world.meshes[i].bounds);
     }
     const std::vector<bool> shows = boxesShow(boxes);
     std::vector<int32_t> shown;
     std::size_t tested = 0;
-    for (const int32_t i : band) {
+    for (const int32_t i : far) {
         if (world.meshes[i].indexCount < fewestTestedIndices || shows[tested++]) shown.push_back(i);
     }
     return shown;
@@ -59,20 +59,24 @@ template <class DrawMesh>
 int drawWorldMeshes(const WorldView& view, bool arrays, DrawMesh drawMesh)
 {
     TextureBinder binder(arrays);
-    const std::vector<std::pair<float, int32_t>> order = drawOrder(view);
+    const auto draw = [&](int32_t i) {
+        binder.bind(view.world.meshes[i], view.textures);
+        drawMesh(view.world.meshes[i], i);
+    };
     const bool testing = view.occlusionTest && view.culling != nullptr;
     int drawn = 0;
-    std::size_t next = 0;
-    for (const float end : bandEnds) {
-        std::vector<int32_t> band;
-        for (; next < order.size() && (!testing || order[next].first < end); ++next) band.push_back(order[next].second);
-        if (testing && end != bandEnds[0]) band = mayShow(view.world, band);
-        for (const int32_t i : band) {
-            const Mesh& mesh = view.world.meshes[i];
-            binder.bind(mesh, view.textures);
-            drawMesh(mesh, i);
+    std::vector<int32_t> far;
+    for (const auto& [nearness, i] : drawOrder(view)) {
+        if (testing && nearness >= nearBand) {
+            far.push_back(i);
+        } else {
+            draw(i);
+            ++drawn;
         }
-        drawn += static_cast<int>(band.size());
+    }
+    for (const int32_t i : testing ? mayShow(view.world, far) : far) {
+        draw(i);
+        ++drawn;
     }
     leaveNeutralLighting();
     return drawn;

@@ -19,9 +19,9 @@ struct WorldView {
 // the buffers built). Water meshes are left to the water surface. The world is opaque, so
 // the order does not change the picture: meshes go nearest first, and the depth test then
 // rejects most of what lies behind before it is textured. With the occlusion test, the meshes
-// go in bands of distance: each far band is first tested, box by box, against the depth of
-// what the nearer bands drew, and a mesh whose box would not show is skipped; that cannot
-// change the picture, since nothing inside a hidden box can show. Each returns the number of
+// near the eye go first; then the boxes of the far ones are tested against the depth of what
+// the near ones drew, and a mesh whose box would not show is skipped; that cannot change the
+// picture, since nothing inside a hidden box can show. Each returns the number of
 // meshes it drew.
 int drawWorldImmediate(const WorldView& view);
 int drawWorldVertexArrays(const WorldView& view);
