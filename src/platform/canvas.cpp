@@ -115,10 +115,16 @@ void presentCanvas()
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT);
     glDisable(GL_SCISSOR_TEST);
     bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Bars only where the picture leaves the window uncovered; a window of the picture's shape
+    // is covered whole by the copy.
+    if (placed.width < windowWidth || placed.height < windowHeight) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // Nearest at the picture's own size copies it as it is and costs less than filtering it.
+    const GLenum filter = placed.width == canvasWidth && placed.height == canvasHeight ? GL_NEAREST : GL_LINEAR;
     blitFramebuffer(0, 0, canvasWidth, canvasHeight, placed.x, placed.y, placed.x + placed.width,
-                    placed.y + placed.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                    placed.y + placed.height, GL_COLOR_BUFFER_BIT, filter);
     bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPopAttrib();
     swapBuffers();

@@ -18,10 +18,14 @@ brightest() { convert "$run/shot.png" -crop "$1" +repage -format "%[max]" info:;
 pid=$!
 trap "kill $pid 2>/dev/null || true" EXIT
 window=$(timeout 60 xdotool search --sync --name "^Rallodex$" | head -1) || fail "no window titled Rallodex"
-sleep 3
+# The window shows before the content has loaded: wait (a minute at most) for the first picture.
+for _ in $(seq 60); do
+    import -window root "$run/shot.png"
+    [ "$(brightest 1440x1080+240+0)" != 0 ] && break
+    sleep 1
+done
 geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | awk "{print \$2}")
 [ "$geometry" = 1920x1080 ] || fail "window is $geometry, not the whole 1920x1080 screen"
-import -window root "$run/shot.png"
 [ "$(brightest 240x1080+0+0)" = 0 ] || fail "the left bar is not black"
 [ "$(brightest 240x1080+1680+0)" = 0 ] || fail "the right bar is not black"
 [ "$(brightest 1x1080+240+0)" != 0 ] || fail "the picture does not start at x 240"
