@@ -112,7 +112,7 @@ TEST(ClockDrawing, TheClockIsOutlinedInBlackOverABrightSky)
     font.release();
 }
 
-TEST(ClockDrawing, TheGapToTheBestRunIsGreenWhenAheadAndRedWhenBehindOrLevelInTheBestTimesPlace)
+TEST(ClockDrawing, TheGapToTheBestRunIsGreenWhenAheadAndRedWhenBehindOrLevelBesideTheBestTime)
 {
     useGl();
     Font font(-24, 700, 4);
@@ -129,7 +129,7 @@ TEST(ClockDrawing, TheGapToTheBestRunIsGreenWhenAheadAndRedWhenBehindOrLevelInTh
         SCOPED_TRACE(c.gapMs);
         const Colours shown = drawnColours(font, race, table, c.gapMs);
         EXPECT_EQ(shown.white, clockAlone.white);
-        EXPECT_EQ(shown.grey, 0);  // the gap takes the time to beat's place for its three seconds
+        EXPECT_EQ(shown.grey, clockAlone.grey);  // the time to beat stays beside the gap
         EXPECT_GT(c.green ? shown.green : shown.red, 30);
         EXPECT_EQ(c.green ? shown.red : shown.green, 0);
         EXPECT_EQ(shown.other, 0);
