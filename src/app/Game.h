@@ -8,9 +8,11 @@
 #include "content/DataPaths.h"
 #include "race/BestRun.h"
 #include "race/HighscoreTable.h"
+#include "race/PaceNotes.h"
 #include "sim/Simulation.h"
 #include "sim/StepClock.h"
 #include "sound/Sound.h"
+#include "render/CourseMap.h"
 #include "render/DisplayLists.h"
 #include "render/Fog.h"
 #include "render/LensFlare.h"
@@ -90,6 +92,9 @@ public:
     HighscoreTable highscores;
     // The ghost raced against and a new best run set in this race.
     BestRun bestRun{dataPaths::ghost};
+    // The course's bends and its map, made once from the checkpoints.
+    PaceNotes paceNotes;
+    CourseMap courseMap;
     Fog fog;
     Model* startFlagModel = nullptr;
     Model* finishFlagModel = nullptr;

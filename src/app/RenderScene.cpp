@@ -1,6 +1,7 @@
 #include "app/RenderScene.h"
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <optional>
 #include "app/Game.h"
 #include "render/CarDrawing.h"
 #include "render/ClockDraw.h"
@@ -11,12 +12,24 @@
 #include "render/Hud.h"
 #include "race/SplitGap.h"
 #include "render/Light.h"
+#include "render/CourseMap.h"
+#include "render/PaceSign.h"
 
 namespace {
 void setView(const Camera& camera)
 {
     gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z, camera.center.x, camera.center.y, camera.center.z,
               camera.up.x, camera.up.y, camera.up.z);
+}
+
+Vector4 toVector(const physics::Vec3& v) { return Vector4(v.x, v.y, v.z); }
+
+// The best run's car at this race time, once the clock runs and while G shows the ghost.
+std::optional<GhostSample> shownGhost(const Game& g)
+{
+    const GhostRun& ghost = g.bestRun.ghost();
+    if (!g.ghostVisible || ghost.samples.empty() || !g.sim->race().started) return std::nullopt;
+    return ghostSampleAt(ghost, g.sim->raceSeconds());
 }
 
 // The world through the path the counter selects: immediate mode, vertex arrays, buffer objects.
@@ -33,6 +46,25 @@ void drawWorld(Game& g)
         g.drawWorldBufferObjects();
         break;
     }
+}
+// How the run stands over the picture: the pace note for the next bend, the checkpoint count
+// and the course map with the car and the ghost.
+void drawRunHud(const Game& g)
+{
+    const Simulation& sim = *g.sim;
+    const CheckpointList& course = sim.course();
+    const physics::Body& chassis = *sim.physics().chassis;
+    const physics::Pose pose = chassis.pose();
+    const Vector4 car = toVector(pose.position);
+    const Vector4 velocity = toVector(chassis.linearVelocity());
+    if (const Bend* bend = g.paceNotes.nextBend(g.paceNotes.distanceAlong(course, car), velocity.length())) {
+        drawPaceSign(*g.largeFont, *bend);
+    }
+    drawCheckpointCount(*g.largeFont, static_cast<int>(sim.race().checkpointMs.size()), course.count - 2);
+    // The car's forward axis is the third column of its rotation.
+    MapMarks marks{car, Vector4(pose.rotation.m[0][2], pose.rotation.m[1][2], pose.rotation.m[2][2]), std::nullopt};
+    if (const std::optional<GhostSample> ghost = shownGhost(g)) marks.ghost = toVector(ghost->chassis.position);
+    drawCourseMap(g.courseMap, marks);
 }
 } // namespace
 
@@ -58,9 +90,7 @@ void drawVehicle(const Game& g)
 
 void drawGhost(const Game& g)
 {
-    const GhostRun& ghost = g.bestRun.ghost();
-    if (!g.ghostVisible || ghost.samples.empty() || !g.sim->race().started) return;
-    drawGhostCar(*g.textureTable, *g.carModel, ghostSampleAt(ghost, g.sim->raceSeconds()));
+    if (const std::optional<GhostSample> ghost = shownGhost(g)) drawGhostCar(*g.textureTable, *g.carModel, *ghost);
 }
 
 void renderScene() { renderScene(nullptr); }
@@ -107,6 +137,7 @@ void renderScene(void (*afterStage)(FrameStage))
     const RaceState& race = g.sim->race();
     drawClock(*g.largeFont, race, g.highscores, shownGapMs(race, g.bestRun.ghost().checkpointMs));
     drawWarning(*g.largeFont, courseWarning(g.sim->watch(), g.sim->course().lastPassed));
+    drawRunHud(g);
     g.glErrorText = reinterpret_cast<const char*>(gluErrorString(glGetError()));
     done(FrameStage::Overlays);
 }

@@ -147,6 +147,8 @@ bool loadRace(Game& g, std::string& highscoreNotice, std::string& ghostNotice)
     highscoreNotice = g.highscores.load();
     ghostNotice = g.bestRun.load(g.highscores, static_cast<std::size_t>(std::max(course.count - 2, 0)));
     cookCourseMeshes(*physics, *g.worldModel);
+    g.paceNotes = PaceNotes(course);
+    g.courseMap = makeCourseMap(course);
     g.sim = new Simulation(std::move(physics), std::move(course));
     return true;
 }

@@ -2,7 +2,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <cmath>
+#include <cstdio>
 #include "render/Font.h"
+#include "render/PixelSpace.h"
 
 namespace {
 
@@ -91,6 +93,16 @@ void drawWarning(Font& font, const std::string& text)
     glBitmap(0, 0, 0.0f, 0.0f, -0.5f * static_cast<float>(font.width(text)), 0.0f, nullptr);
     font.print("%s", text.c_str());
     glColor3f(1.0f, 1.0f, 1.0f);
+}
+
+void drawCheckpointCount(Font& font, int passed, int total)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "CP %d/%d", passed, total);
+    PixelSpace pixels;
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glWindowPos2i(1024 - 16 - font.width(text), 768 - 36);
+    font.print("%s", text);
 }
 
 void drawHud(Font& font, const DebugReadout* readout)

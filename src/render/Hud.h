@@ -25,5 +25,9 @@ struct DebugReadout {
 // amber; nothing for an empty text.
 void drawWarning(Font& font, const std::string& text);
 
+// How the run stands, at the upper right: the checkpoints passed after the start line of the
+// `total` there, as "CP 12/44".
+void drawCheckpointCount(Font& font, int passed, int total);
+
 // Sets the text raster position at the lower left; prints the debug lines when given them.
 void drawHud(Font& font, const DebugReadout* readout);

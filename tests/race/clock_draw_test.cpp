@@ -12,6 +12,7 @@ struct Colours {
     int white = 0;
     int green = 0;
     int red = 0;
+    int grey = 0;  // the time to beat
     int other = 0;
 };
 
@@ -23,7 +24,8 @@ Colours drawnColours()
     c.white = pixelsOf(frame, 1, 1, 1);
     c.green = pixelsOf(frame, 0.3f, 1, 0.3f);
     c.red = pixelsOf(frame, 1, 0.3f, 0.3f);
-    c.other = litPixels(frame) - c.white - c.green - c.red;
+    c.grey = pixelsOf(frame, 0.8f, 0.8f, 0.8f);
+    c.other = litPixels(frame) - c.white - c.green - c.red - c.grey;
     return c;
 }
 
@@ -35,7 +37,7 @@ Colours drawnColours(Font& font, const RaceState& race, const HighscoreTable& ta
     return drawnColours();
 }
 
-TEST(ClockDrawing, NothingBeforeTheStartWhiteWhileRunningColouredRowsAfterTheFinish)
+TEST(ClockDrawing, NothingBeforeTheStartWhiteAndTheBestTimeWhileRunningColouredRowsAfterTheFinish)
 {
     useGl();
     Font font(-24, 700, 4);
@@ -50,11 +52,14 @@ TEST(ClockDrawing, NothingBeforeTheStartWhiteWhileRunningColouredRowsAfterTheFin
     race.started = true;
     const Colours running = drawnColours(font, race, table);
     EXPECT_GT(running.white, 50);
+    EXPECT_GT(running.grey, 50);  // the best time under the clock
     EXPECT_EQ(running.green + running.red + running.other, 0);
+    EXPECT_EQ(drawnColours(font, race, HighscoreTable{}).grey, 0);  // none before a first finish
 
     race.finished = true;
     const Colours finished = drawnColours(font, race, table);
     EXPECT_EQ(finished.white, running.white); // the clock, unchanged
+    EXPECT_EQ(finished.grey, 0);              // the results list instead
     EXPECT_GT(finished.green, 50);            // this run's row
     EXPECT_GT(finished.red, 2 * finished.green - finished.green / 2); // the two other rows
     EXPECT_EQ(finished.other, 0);
@@ -107,20 +112,24 @@ TEST(ClockDrawing, TheClockIsOutlinedInBlackOverABrightSky)
     font.release();
 }
 
-TEST(ClockDrawing, TheGapToTheBestRunIsGreenWhenAheadAndRedWhenBehindOrLevel)
+TEST(ClockDrawing, TheGapToTheBestRunIsGreenWhenAheadAndRedWhenBehindOrLevelBesideTheBestTime)
 {
     useGl();
     Font font(-24, 700, 4);
     const RaceState race = runningAt(5000);
-    const Colours clockAlone = drawnColours(font, race, HighscoreTable{});
+    HighscoreTable table;
+    table.times = {4000};
+    const Colours clockAlone = drawnColours(font, race, table);
+    EXPECT_GT(clockAlone.grey, 50);
     const struct {
         int gapMs;
         bool green;
     } cases[] = {{-1234, true}, {-1, true}, {0, false}, {456, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gapMs);
-        const Colours shown = drawnColours(font, race, HighscoreTable{}, c.gapMs);
+        const Colours shown = drawnColours(font, race, table, c.gapMs);
         EXPECT_EQ(shown.white, clockAlone.white);
+        EXPECT_EQ(shown.grey, clockAlone.grey);  // the time to beat stays beside the gap
         EXPECT_GT(c.green ? shown.green : shown.red, 30);
         EXPECT_EQ(c.green ? shown.red : shown.green, 0);
         EXPECT_EQ(shown.other, 0);
