@@ -72,7 +72,9 @@ void vergeRow(MeshPart& part, const RoadSample& s, bool joinPrevious)
 
 // One row of both walls: inner face, top, outer face. The top faces down: the car's wheels,
 // which only meet faces looking up at them, find nothing on it to stand on, and it is not
-// drawn (the game culls faces turned away), so `wallTopRow` draws it.
+// drawn (the game culls faces turned away), so `wallTopRow` draws it. The outer face always
+// rises to the high wall's height: it looks away from the road, so over a low wall the player
+// sees the valley, while a car rolling onto the wall meets it as it would a high wall.
 void wallRow(MeshPart& part, const RoadSample& s, const WallPlan& plan, std::size_t sample, bool joinPrevious)
 {
     const double base = crown + vergeDrop;
@@ -85,12 +87,13 @@ void wallRow(MeshPart& part, const RoadSample& s, const WallPlan& plan, std::siz
         const Vec3 innerLow = across(s, side * road::vergeOuter, base);
         const Vec3 innerHigh = innerLow + up * height;
         const Vec3 outerHigh = across(s, side * road::wallOuter, base) + up * height;
-        const Vec3 outerLow = outerHigh - up * (height + road::wallFooting);
+        const Vec3 outerTop = across(s, side * road::wallOuter, base) + up * road::highWallHeight;
+        const Vec3 outerLow = outerTop - up * (road::highWallHeight + road::wallFooting);
         const int a = part.addVertex(innerLow, inward, u, 0.0);
         part.addVertex(innerHigh, inward, u, height / stoneTile);
         part.addVertex(innerHigh, -up, u, 0.0);
         part.addVertex(outerHigh, -up, u, (road::wallOuter - road::vergeOuter) / stoneTile);
-        part.addVertex(outerHigh, -inward, u, height / stoneTile);
+        part.addVertex(outerTop, -inward, u, road::highWallHeight / stoneTile);
         part.addVertex(outerLow, -inward, u, -road::wallFooting / stoneTile);
         if (first < 0) first = a;
     }
