@@ -16,7 +16,9 @@ inline constexpr double wallOuter = 11.5;    // walls 1 unit thick
 // inner face. No wheel can stand on them, which would tip the car over the wall: their tops
 // face down to the physics, whose wheels only meet faces that look up at them.
 inline constexpr double lowWallHeight = 2.0;
-// Where a wall must hide or hold more: on the inside of hairpins and over steep drops.
+// Where a wall must hide or hold more: on the inside of hairpins and over steep drops. Every
+// wall's outer face rises this high too: seen from the road it faces away and is culled, and
+// it holds a car that rolls onto a low wall.
 inline constexpr double highWallHeight = 4.0;
 inline constexpr double wallFooting = 2.5;   // below the verge, into the ground
 inline constexpr double sampleSpacing = 2.0; // centre-line samples
