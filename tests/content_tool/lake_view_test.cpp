@@ -26,13 +26,14 @@ Point unit(const Point& a) { return scaled(a, 1.0 / std::sqrt(dot(a, a))); }
 // The animated water's rectangle on the lake's surface.
 constexpr double waterY = -875.0, waterMinX = 3029.0, waterMaxX = 3785.0, waterMinZ = 629.0, waterMaxZ = 1385.0;
 
-// Whether the segment passes through the triangle strictly between its ends.
+// Whether the segment passes through the triangle strictly between its ends, entering it from
+// its front (counter-clockwise) side: the game culls faces turned away from the eye.
 bool segmentCrossesTriangle(const Point& from, const Point& to, const Point& a, const Point& b, const Point& c)
 {
     const Point d = minus(to, from), e1 = minus(b, a), e2 = minus(c, a);
     const Point h = cross(d, e2);
     const double det = dot(e1, h);
-    if (std::abs(det) < 1e-12) return false;
+    if (det < 1e-12) return false;
     const Point s = minus(from, a);
     const double u = dot(s, h) / det;
     if (u < 0.0 || u > 1.0) return false;

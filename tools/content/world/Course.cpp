@@ -143,13 +143,14 @@ std::vector<double> hairpinApexes()
 
 } // namespace
 
-const RoadSample& Course::at(double distance) const
+std::size_t Course::nearest(double distance) const
 {
     const auto after = std::lower_bound(samples.begin(), samples.end(), distance,
                                         [](const RoadSample& s, double d) { return s.distance < d; });
-    if (after == samples.begin()) return samples.front();
-    if (after == samples.end()) return samples.back();
-    return after->distance - distance < distance - (after - 1)->distance ? *after : *(after - 1);
+    if (after == samples.begin()) return 0;
+    if (after == samples.end()) return samples.size() - 1;
+    const std::size_t i = static_cast<std::size_t>(after - samples.begin());
+    return after->distance - distance < distance - (after - 1)->distance ? i : i - 1;
 }
 
 Course makeCourse()

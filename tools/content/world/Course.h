@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "world/Vec3.h"
@@ -10,10 +11,15 @@ namespace road {
 inline constexpr double halfWidth = 8.0;     // asphalt
 inline constexpr double vergeOuter = 10.5;   // gravel verge from the asphalt edge to the wall
 inline constexpr double wallOuter = 11.5;    // walls 1 unit thick
-// Above the verge, and above the car's wheel mounts (3.6 over the verge when it stands on the
-// road): a lower wall top lies within reach of the suspension, which then stands on it and
-// tips the car over the wall when it scrapes along.
-inline constexpr double wallHeight = 4.0;
+// Along most of the stage the walls stand low, so that the valley shows over them, yet as
+// high as the car's chassis box (0.7 to 2 over the road at rest), whose side meets the wall's
+// inner face. No wheel can stand on them, which would tip the car over the wall: their tops
+// face down to the physics, whose wheels only meet faces that look up at them.
+inline constexpr double lowWallHeight = 2.0;
+// Where a wall must hide or hold more: on the inside of hairpins and over steep drops. Every
+// wall's outer face rises this high too: seen from the road it faces away and is culled, and
+// it holds a car that rolls onto a low wall.
+inline constexpr double highWallHeight = 4.0;
 inline constexpr double wallFooting = 2.5;   // below the verge, into the ground
 inline constexpr double sampleSpacing = 2.0; // centre-line samples
 } // namespace road
@@ -36,8 +42,9 @@ struct Course {
     std::vector<double> hairpinApexes; // distances of the middles of the hairpin bends
 
     double length() const { return samples.back().distance; }
-    // The sample nearest to `distance` along the road.
-    const RoadSample& at(double distance) const;
+    // The index of the sample nearest to `distance` along the road, and that sample.
+    std::size_t nearest(double distance) const;
+    const RoadSample& at(double distance) const { return samples[nearest(distance)]; }
 };
 
 Course makeCourse();

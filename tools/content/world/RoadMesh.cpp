@@ -70,24 +70,30 @@ void vergeRow(MeshPart& part, const RoadSample& s, bool joinPrevious)
     part.addQuad(ids[2] - 4, ids[3] - 4, ids[3], ids[2]);
 }
 
-// One row of both walls: inner face, top, outer face.
-void wallRow(MeshPart& part, const RoadSample& s, bool joinPrevious)
+// One row of both walls: inner face, top, outer face. The top faces down: the car's wheels,
+// which only meet faces looking up at them, find nothing on it to stand on, and it is not
+// drawn (the game culls faces turned away), so `wallTopRow` draws it. The outer face always
+// rises to the high wall's height: it looks away from the road, so over a low wall the player
+// sees the valley, while a car rolling onto the wall meets it as it would a high wall.
+void wallRow(MeshPart& part, const RoadSample& s, const WallPlan& plan, std::size_t sample, bool joinPrevious)
 {
     const double base = crown + vergeDrop;
     const double u = s.distance / stoneTile;
     const Vec3 up{0.0, 1.0, 0.0};
     int first = -1;
     for (double side : {1.0, -1.0}) {
+        const double height = plan.height(sample, side);
         const Vec3 inward = s.left * -side;
         const Vec3 innerLow = across(s, side * road::vergeOuter, base);
-        const Vec3 innerHigh = innerLow + up * road::wallHeight;
-        const Vec3 outerHigh = across(s, side * road::wallOuter, base) + up * road::wallHeight;
-        const Vec3 outerLow = outerHigh - up * (road::wallHeight + road::wallFooting);
+        const Vec3 innerHigh = innerLow + up * height;
+        const Vec3 outerHigh = across(s, side * road::wallOuter, base) + up * height;
+        const Vec3 outerTop = across(s, side * road::wallOuter, base) + up * road::highWallHeight;
+        const Vec3 outerLow = outerTop - up * (road::highWallHeight + road::wallFooting);
         const int a = part.addVertex(innerLow, inward, u, 0.0);
-        part.addVertex(innerHigh, inward, u, road::wallHeight / stoneTile);
-        part.addVertex(innerHigh, up, u, 0.0);
-        part.addVertex(outerHigh, up, u, (road::wallOuter - road::vergeOuter) / stoneTile);
-        part.addVertex(outerHigh, -inward, u, road::wallHeight / stoneTile);
+        part.addVertex(innerHigh, inward, u, height / stoneTile);
+        part.addVertex(innerHigh, -up, u, 0.0);
+        part.addVertex(outerHigh, -up, u, (road::wallOuter - road::vergeOuter) / stoneTile);
+        part.addVertex(outerTop, -inward, u, road::highWallHeight / stoneTile);
         part.addVertex(outerLow, -inward, u, -road::wallFooting / stoneTile);
         if (first < 0) first = a;
     }
@@ -100,30 +106,52 @@ void wallRow(MeshPart& part, const RoadSample& s, bool joinPrevious)
     }
 }
 
+// One row of the tops of both walls as they are drawn, facing up.
+void wallTopRow(MeshPart& part, const RoadSample& s, const WallPlan& plan, std::size_t sample, bool joinPrevious)
+{
+    const double base = crown + vergeDrop;
+    const double u = s.distance / stoneTile;
+    const Vec3 up{0.0, 1.0, 0.0};
+    int ids[4];
+    int k = 0;
+    for (double side : {1.0, -1.0}) {
+        const Vec3 lift = up * plan.height(sample, side);
+        ids[k++] = part.addVertex(across(s, side * road::vergeOuter, base) + lift, up, u, 0.0);
+        ids[k++] = part.addVertex(across(s, side * road::wallOuter, base) + lift, up, u,
+                                  (road::wallOuter - road::vergeOuter) / stoneTile);
+    }
+    if (!joinPrevious) return;
+    part.addQuad(ids[0] - 4, ids[1] - 4, ids[1], ids[0]);
+    part.addQuad(ids[2] - 4, ids[3] - 4, ids[3], ids[2]);
+}
+
 // A wall straight across the road, closing one end.
 void endWall(MeshPart& part, const RoadSample& s)
 {
     const double half = (road::wallOuter - road::vergeOuter) * 0.5;
     const double low = -road::wallFooting - crown - vergeDrop;
-    const Vec3 centre = s.centre + Vec3{0.0, (low + road::wallHeight) * 0.5, 0.0};
-    addBox(part, centre, s.left * road::wallOuter, {0.0, (road::wallHeight - low) * 0.5, 0.0}, s.forward * half,
+    const Vec3 centre = s.centre + Vec3{0.0, (low + road::highWallHeight) * 0.5, 0.0};
+    addBox(part, centre, s.left * road::wallOuter, {0.0, (road::highWallHeight - low) * 0.5, 0.0}, s.forward * half,
            stoneTile);
 }
 
 } // namespace
 
-RoadParts makeRoadParts(const Course& course, int pieces)
+RoadParts makeRoadParts(const Course& course, const WallPlan& plan, int pieces)
 {
     RoadParts parts;
     parts.asphalt.texture = "road_strasse";
     parts.asphalt.material = roadMaterial(0.9, 0.15);
     parts.verges.resize(pieces);
     parts.walls.resize(pieces);
+    parts.wallTops.resize(pieces);
     for (int p = 0; p < pieces; ++p) {
         parts.verges[p].texture = "terrain_gravel";
         parts.verges[p].material = roadMaterial(0.9, 0.0);
-        parts.walls[p].texture = "wall_stone";
-        parts.walls[p].material = roadMaterial(0.85, 0.0);
+        for (MeshPart* stone : {&parts.walls[p], &parts.wallTops[p]}) {
+            stone->texture = "wall_stone";
+            stone->material = roadMaterial(0.85, 0.0);
+        }
     }
     const std::vector<std::size_t> rows = rowSamples(course);
     int previousPiece = -1;
@@ -135,11 +163,13 @@ RoadParts makeRoadParts(const Course& course, int pieces)
         if (piece != previousPiece && r > 0) {
             const RoadSample& before = course.samples[rows[r - 1]];
             vergeRow(parts.verges[piece], before, false);
-            wallRow(parts.walls[piece], before, false);
+            wallRow(parts.walls[piece], before, plan, rows[r - 1], false);
+            wallTopRow(parts.wallTops[piece], before, plan, rows[r - 1], false);
         }
         const bool join = r > 0;
         vergeRow(parts.verges[piece], s, join);
-        wallRow(parts.walls[piece], s, join);
+        wallRow(parts.walls[piece], s, plan, rows[r], join);
+        wallTopRow(parts.wallTops[piece], s, plan, rows[r], join);
         previousPiece = piece;
     }
     endWall(parts.walls.front(), course.samples.front());

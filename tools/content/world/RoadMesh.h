@@ -3,18 +3,20 @@
 
 #include "world/Course.h"
 #include "world/MeshPart.h"
+#include "world/WallPlan.h"
 
 namespace world {
 
 // The drivable surface: the asphalt as one part, and the gravel verges and the walls
-// that close the road on both sides and at both ends, each cut into `pieces` parts
-// along the course (verges first, then walls).
+// that close the road on both sides (as high as `plan` says) and at both ends, each cut
+// into `pieces` parts along the course.
 struct RoadParts {
-    MeshPart asphalt;
-    std::vector<MeshPart> verges;
-    std::vector<MeshPart> walls;
+    MeshPart asphalt;                // the road the car drives on
+    std::vector<MeshPart> verges;    // collide
+    std::vector<MeshPart> walls;     // collide; their tops face down and are not drawn
+    std::vector<MeshPart> wallTops;  // drawn over the walls' tops, no collision
 };
 
-RoadParts makeRoadParts(const Course& course, int pieces);
+RoadParts makeRoadParts(const Course& course, const WallPlan& plan, int pieces);
 
 } // namespace world

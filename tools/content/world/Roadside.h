@@ -2,6 +2,7 @@
 #include "world/Course.h"
 #include "world/SceneryGroups.h"
 #include "world/Terrain.h"
+#include "world/WallPlan.h"
 
 namespace world {
 
@@ -9,9 +10,9 @@ namespace world {
 void scatterBoulders(SceneryGroups& groups, const Course& course, const Terrain& terrain);
 
 // White reflector posts on top of both walls.
-void plantPosts(SceneryGroups& groups, const Course& course);
+void plantPosts(SceneryGroups& groups, const Course& course, const WallPlan& walls);
 
 // Boards on the outer wall of every tight bend, facing the road.
-void warnHairpins(SceneryGroups& groups, const Course& course);
+void warnHairpins(SceneryGroups& groups, const Course& course, const WallPlan& walls);
 
 } // namespace world

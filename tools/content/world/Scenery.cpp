@@ -25,13 +25,13 @@ void markLake(SceneryGroups& groups)
 
 } // namespace
 
-std::vector<MeshPart> makeSceneryParts(const Course& course, const Terrain& terrain)
+std::vector<MeshPart> makeSceneryParts(const Course& course, const Terrain& terrain, const WallPlan& walls)
 {
     SceneryGroups groups;
     plantForests(groups, terrain);
     scatterBoulders(groups, course, terrain);
-    plantPosts(groups, course);
-    warnHairpins(groups, course);
+    plantPosts(groups, course, walls);
+    warnHairpins(groups, course, walls);
     buildChalets(groups, course, terrain);
     buildGrandstand(groups, course);
     markLake(groups);

@@ -4,6 +4,7 @@
 #include "world/Course.h"
 #include "world/MeshPart.h"
 #include "world/Terrain.h"
+#include "world/WallPlan.h"
 
 namespace world {
 
@@ -11,6 +12,6 @@ namespace world {
 // posts on the walls, hairpin warning boards, chalets, the grandstand at the start and
 // the lake's water marker.
 // Grouped per terrain chunk and look, so each group is culled with its ground.
-std::vector<MeshPart> makeSceneryParts(const Course& course, const Terrain& terrain);
+std::vector<MeshPart> makeSceneryParts(const Course& course, const Terrain& terrain, const WallPlan& walls);
 
 } // namespace world

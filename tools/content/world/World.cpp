@@ -15,6 +15,7 @@
 #include "world/Scenery.h"
 #include "world/TerrainMesh.h"
 #include "world/Textures.h"
+#include "world/WallPlan.h"
 #include "world/WorldScene.h"
 
 namespace world {
@@ -44,11 +45,13 @@ void collectPictures(const fbx::OutputScene& scene, std::set<std::string>& stems
 std::vector<MeshPart> worldMeshes(const Course& course)
 {
     const Terrain terrain(course);
-    RoadParts road = makeRoadParts(course, worldLayout::collisionMeshCount / 2);
+    const WallPlan walls = planWalls(course, terrain);
+    RoadParts road = makeRoadParts(course, walls, worldLayout::collisionMeshCount / 2);
     std::vector<MeshPart> collision = std::move(road.verges);
     for (MeshPart& wall : road.walls) collision.push_back(std::move(wall));
     std::vector<MeshPart> scenery = makeTerrainParts(terrain);
-    for (MeshPart& part : makeSceneryParts(course, terrain)) scenery.push_back(std::move(part));
+    for (MeshPart& top : road.wallTops) scenery.push_back(std::move(top));
+    for (MeshPart& part : makeSceneryParts(course, terrain, walls)) scenery.push_back(std::move(part));
     return arrangeWorld(std::move(road.asphalt), std::move(collision), std::move(scenery));
 }
 
