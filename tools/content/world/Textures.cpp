@@ -6,6 +6,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "world/Colour.h"
+#include "world/Glyphs.h"
 #include "world/Noise.h"
 
 namespace world {
@@ -13,26 +15,6 @@ namespace world {
 namespace {
 
 using Painter = std::function<void(Image&)>;
-
-struct Colour {
-    double r, g, b;
-};
-
-Colour mix(const Colour& a, const Colour& b, double t)
-{
-    t = std::clamp(t, 0.0, 1.0);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Colour scaled(const Colour& c, double k)
-{
-    return {c.r * k, c.g * k, c.b * k};
-}
-
-void put(Image& im, int x, int y, const Colour& c)
-{
-    im.set(x, y, c.r, c.g, c.b);
-}
 
 // Seamless layered noise over the picture: `cells` lattice cells across the first layer.
 double layered(const Image& im, int x, int y, int cells, int octaves, std::uint32_t seed)
@@ -223,69 +205,9 @@ void chevrons(Image& im)
         }
 }
 
-// 5x7 capital letters for the banners.
-const std::map<char, const char*> glyphs = {
-    {'S', ".###."
-          "#...#"
-          "#...."
-          ".###."
-          "....#"
-          "#...#"
-          ".###."},
-    {'T', "#####"
-          "..#.."
-          "..#.."
-          "..#.."
-          "..#.."
-          "..#.."
-          "..#.."},
-    {'A', ".###."
-          "#...#"
-          "#...#"
-          "#####"
-          "#...#"
-          "#...#"
-          "#...#"},
-    {'R', "####."
-          "#...#"
-          "#...#"
-          "####."
-          "#.#.."
-          "#..#."
-          "#...#"},
-    {'Z', "#####"
-          "....#"
-          "...#."
-          "..#.."
-          ".#..."
-          "#...."
-          "#####"},
-    {'I', ".###."
-          "..#.."
-          "..#.."
-          "..#.."
-          "..#.."
-          "..#.."
-          ".###."},
-    {'E', "#####"
-          "#...."
-          "#...."
-          "####."
-          "#...."
-          "#...."
-          "#####"},
-    {'L', "#...."
-          "#...."
-          "#...."
-          "#...."
-          "#...."
-          "#...."
-          "#####"},
-};
-
 void banner(Image& im, const std::string& text, const Colour& ground)
 {
-    const int scale = im.height / 10, width = static_cast<int>(text.size()) * 6 * scale - scale;
+    const int scale = im.height / 10, width = textColumns(text) * scale;
     const int left = (im.width - width) / 2, top = (im.height - 7 * scale) / 2;
     for (int y = 0; y < im.height; ++y)
         for (int x = 0; x < im.width; ++x) {
@@ -294,11 +216,7 @@ void banner(Image& im, const std::string& text, const Colour& ground)
             Colour c = ground;
             if (y < band || y >= im.height - band)
                 c = ((x / band + y / band) % 2) ? Colour{0.05, 0.05, 0.05} : Colour{0.95, 0.95, 0.95};
-            const int gx = (x - left) / scale, gy = (y - top) / scale;
-            if (x >= left && y >= top && gy < 7 && gx < static_cast<int>(text.size()) * 6 && gx % 6 < 5) {
-                const char* g = glyphs.at(text[gx / 6]);
-                if (g[gy * 5 + gx % 6] == '#') c = {0.98, 0.98, 0.95};
-            }
+            if (x >= left && y >= top && textInk(text, (x - left) / scale, (y - top) / scale)) c = {0.98, 0.98, 0.95};
             put(im, x, y, c);
         }
 }
