@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "world/CarPictures.h"
 #include "world/Colour.h"
 #include "world/Glyphs.h"
 #include "world/Noise.h"
@@ -221,42 +222,6 @@ void banner(Image& im, const std::string& text, const Colour& ground)
         }
 }
 
-// White body, dark blue sills and a red pinstripe at the belt.
-void carPaint(Image& im)
-{
-    for (int y = 0; y < im.height; ++y)
-        for (int x = 0; x < im.width; ++x) {
-            // Picture row 0 is the top: v = 1 - row / height.
-            const double v = 1.0 - (y + 0.5) / im.height;
-            Colour c{0.93, 0.93, 0.95};
-            if (v > 0.77 && v < 0.95) c = {0.08, 0.16, 0.45};
-            if (v > 0.95 || v < 0.03) c = {0.8, 0.08, 0.08};
-            put(im, x, y, scaled(c, 0.97 + 0.03 * layered(im, x, y, 16, 1, 22)));
-        }
-}
-
-// Tread on the left half, a five-spoke silver rim in a black sidewall on the right.
-void carWheel(Image& im)
-{
-    const int half = im.width / 2;
-    for (int y = 0; y < im.height; ++y)
-        for (int x = 0; x < im.width; ++x) {
-            Colour c{0.07, 0.07, 0.08};
-            if (x < half) {
-                if ((y / 8 + (x / 16) % 2) % 2 == 0 && (x % 16) > 3) c = {0.13, 0.13, 0.14};
-            } else {
-                const double dx = (x - half * 1.5) / (half * 0.5), dy = (y - im.height * 0.5) / (im.height * 0.5);
-                const double r = std::hypot(dx, dy), a = std::atan2(dy, dx);
-                const bool spoke = std::cos(a * 5.0) > 0.6 && r < 0.7;
-                if (r < 0.72 && (r > 0.62 || spoke || r < 0.18))
-                    c = {0.78, 0.79, 0.82};
-                else if (r < 0.72)
-                    c = {0.2, 0.2, 0.22};
-            }
-            put(im, x, y, c);
-        }
-}
-
 void water(Image& im)
 {
     for (int y = 0; y < im.height; ++y)
@@ -310,10 +275,10 @@ const std::map<std::string, Recipe>& recipes()
           [](Image& im) {
               banner(im, "ZIEL", {0.7, 0.08, 0.08});
           }}},
-        {"car_paint", {256, 256, carPaint}},
-        {"car_wheel", {256, 128, carWheel}},
+        {"car_body", {512, 1024, paintCarBody}},
+        {"car_wheel", {256, 128, paintCarWheel}},
+        {"car_glass", {256, 256, paintCarGlass}},
         {"lake_wasser", {128, 128, water}},
-        {"car_glass", {32, 32, solid({0.13, 0.17, 0.23})}},
         {"car_black", {32, 32, solid({0.07, 0.07, 0.08})}},
         {"car_headlight", {32, 32, solid({1.0, 0.97, 0.85})}},
         {"car_taillight", {32, 32, solid({0.85, 0.06, 0.05})}},

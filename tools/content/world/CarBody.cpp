@@ -1,0 +1,152 @@
+#include "world/CarBody.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "world/CarPictures.h"
+#include "world/CarShape.h"
+#include "world/Shapes.h"
+
+namespace world {
+
+namespace {
+
+using namespace car;
+
+using Profile = std::vector<std::pair<double, double>>;
+
+// Linear between the (x, value) corners of a profile sorted by x; flat beyond its ends.
+double profileAt(const Profile& corners, double x)
+{
+    if (x <= corners.front().first) return corners.front().second;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const auto& [x0, v0] = corners[i - 1];
+        const auto& [x1, v1] = corners[i];
+        if (x <= x1) return v0 + (v1 - v0) * (x - x0) / (x1 - x0);
+    }
+    return corners.back().second;
+}
+
+// The top edge along the length: level with the belt under the glass house, the bonnet
+// falling to the nose and a rounded edge at the tail.
+double topAt(double x)
+{
+    static const Profile corners = {{tail, belt - 0.15}, {tail + 0.07, belt - 0.04}, {tail + 0.2, belt},
+                                    {glassFootFront, belt}, {3.0, belt - 0.03},   {3.8, belt - 0.11},
+                                    {4.4, belt - 0.18},     {4.65, belt - 0.25},  {nose, belt - 0.32}};
+    return profileAt(corners, x);
+}
+
+// The underside: at the sill, a little higher at both ends, and arched over each wheel.
+double bottomAt(double x)
+{
+    static const Profile corners = {{tail, sill + 0.07}, {tail + 0.25, sill}, {nose - 0.3, sill}, {nose, sill + 0.07}};
+    double y = profileAt(corners, x);
+    for (double axle : {frontAxle, rearAxle}) {
+        const double dx = x - axle;
+        if (std::abs(dx) <= archRadius) y = std::max(y, hubHeight + std::sqrt(archRadius * archRadius - dx * dx));
+    }
+    return y;
+}
+
+// Half the width: flared over the wheels and drawn in toward both ends.
+double halfWidthAt(double x)
+{
+    constexpr double flare = 0.08;
+    double w = halfWidth - flare;
+    for (double axle : {frontAxle, rearAxle}) {
+        const double t = std::min(1.0, std::abs(x - axle));
+        w += flare * (1.0 - t * t) * (1.0 - t * t);
+    }
+    const double toNose = std::max(0.0, 1.0 - (nose - x) / 0.5), toTail = std::max(0.0, 1.0 - (x - tail) / 0.35);
+    return w - 0.3 * toNose * toNose - 0.2 * toTail * toTail;
+}
+
+// Where cross-sections stand: every quarter unit, and closely round each arch, whose
+// sides drop straight from the hub's height to the sill.
+std::vector<double> stations()
+{
+    std::vector<double> xs;
+    for (int i = 0; i <= 34; ++i) {
+        const double x = tail + 0.25 * i;
+        if (std::abs(x - frontAxle) > archRadius + 0.05 && std::abs(x - rearAxle) > archRadius + 0.05) xs.push_back(x);
+    }
+    constexpr int archSteps = 14;
+    for (double axle : {frontAxle, rearAxle}) {
+        for (int k = 0; k <= archSteps; ++k) {
+            const double a = std::numbers::pi * (static_cast<double>(k) / archSteps - 0.5);
+            xs.push_back(axle + archRadius * std::sin(a));
+        }
+        xs.push_back(axle - archRadius - 0.002);
+        xs.push_back(axle + archRadius + 0.002);
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+// The cross-section at x, going round from the middle of the underside over the right
+// side, the top and the left side: underside, chamfer, side, shoulder and top on each half.
+std::array<Vec3, 10> crossSection(double x)
+{
+    const double low = bottomAt(x), top = topAt(x), w = halfWidthAt(x);
+    const double shoulder = top - 0.14, chamfer = std::min(low + 0.1, shoulder);
+    return {Vec3{x, low, 0.0},       {x, low, w - 0.1},     {x, chamfer, w},   {x, shoulder, w},
+            {x, top, w - 0.14},      {x, top + 0.03, 0.0},  {x, top, 0.14 - w}, {x, shoulder, -w},
+            {x, chamfer, -w},        {x, low, 0.1 - w}};
+}
+
+void addShell(MeshPart& part)
+{
+    const std::vector<double> xs = stations();
+    std::vector<std::array<Vec3, 10>> sections;
+    for (double x : xs) sections.push_back(crossSection(x));
+    for (std::size_t i = 0; i + 1 < sections.size(); ++i)
+        for (std::size_t j = 0; j < 10; ++j) {
+            const Vec3 &a = sections[i][j], &b = sections[i + 1][j];
+            const Vec3 &c = sections[i + 1][(j + 1) % 10], &d = sections[i][(j + 1) % 10];
+            // Lengthwise cross round-the-section points out of the shell.
+            const Vec3 n = cross(c - a, d - b);
+            if (length(n) > 1e-9) addFace(part, {a, b, c, d}, normalized(n), 1.0);
+        }
+    const auto& front = sections.back();
+    const auto& rear = sections.front();
+    addFace(part, std::vector<Vec3>(front.begin(), front.end()), {1.0, 0.0, 0.0}, 1.0);
+    addFace(part, std::vector<Vec3>(rear.begin(), rear.end()), {-1.0, 0.0, 0.0}, 1.0);
+}
+
+} // namespace
+
+Material carFinish(double shine)
+{
+    Material m;
+    m.ambient = {0.5, 0.5, 0.5};
+    m.diffuse = {1.0, 1.0, 1.0};
+    m.specular = {shine, shine, shine};
+    m.shininess = 40.0;
+    return m;
+}
+
+void paintFromBody(MeshPart& part, std::size_t fromVertex)
+{
+    for (std::size_t i = fromVertex; i < part.points.size(); ++i)
+        part.uvs[i] = bodyUv(bodyViewFacing(part.normals[i]), part.points[i]);
+}
+
+MeshPart carBody()
+{
+    MeshPart part;
+    part.texture = "car_body";
+    part.material = carFinish(0.3);
+    addShell(part);
+    // The roof overhangs the glass house a little, like a rain gutter.
+    addBlock(part, {glassTopRear - 0.05, glassTop, -glassTopHalf - 0.04},
+             {glassTopFront + 0.05, roof, glassTopHalf + 0.04}, 1.0);
+    paintFromBody(part, 0);
+    return part;
+}
+
+} // namespace world
