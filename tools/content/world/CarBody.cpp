@@ -99,6 +99,8 @@ std::array<Vec3, 10> crossSection(double x)
             {x, chamfer, -w},        {x, low, 0.1 - w}};
 }
 
+// The shell through the cross-sections, closed at both ends. Its underside, where the
+// arches rise over the wheels, is painted dark like wheel wells.
 void addShell(MeshPart& part)
 {
     const std::vector<double> xs = stations();
@@ -110,12 +112,18 @@ void addShell(MeshPart& part)
             const Vec3 &c = sections[i + 1][(j + 1) % 10], &d = sections[i][(j + 1) % 10];
             // Lengthwise cross round-the-section points out of the shell.
             const Vec3 n = cross(c - a, d - b);
-            if (length(n) > 1e-9) addFace(part, {a, b, c, d}, normalized(n), 1.0);
+            if (length(n) < 1e-9) continue;
+            const std::size_t first = part.points.size();
+            addFace(part, {a, b, c, d}, normalized(n), 1.0);
+            if (j == 0 || j == 9) paintUnderside(part, first); // the two halves of the underside
+            else paintFromBody(part, first);
         }
     const auto& front = sections.back();
     const auto& rear = sections.front();
+    const std::size_t ends = part.points.size();
     addFace(part, std::vector<Vec3>(front.begin(), front.end()), {1.0, 0.0, 0.0}, 1.0);
     addFace(part, std::vector<Vec3>(rear.begin(), rear.end()), {-1.0, 0.0, 0.0}, 1.0);
+    paintFromBody(part, ends);
 }
 
 } // namespace
@@ -136,6 +144,11 @@ void paintFromBody(MeshPart& part, std::size_t fromVertex)
         part.uvs[i] = bodyUv(bodyViewFacing(part.normals[i]), part.points[i]);
 }
 
+void paintUnderside(MeshPart& part, std::size_t fromVertex)
+{
+    for (std::size_t i = fromVertex; i < part.points.size(); ++i) part.uvs[i] = bodyUv(BodyView::Under, part.points[i]);
+}
+
 MeshPart carBody()
 {
     MeshPart part;
@@ -143,9 +156,10 @@ MeshPart carBody()
     part.material = carFinish(0.3);
     addShell(part);
     // The roof overhangs the glass house a little, like a rain gutter.
+    const std::size_t roofFrom = part.points.size();
     addBlock(part, {glassTopRear - 0.05, glassTop, -glassTopHalf - 0.04},
              {glassTopFront + 0.05, roof, glassTopHalf + 0.04}, 1.0);
-    paintFromBody(part, 0);
+    paintFromBody(part, roofFrom);
     return part;
 }
 

@@ -12,6 +12,9 @@ Material carFinish(double shine);
 // as seen from the side its normal faces.
 void paintFromBody(MeshPart& part, std::size_t fromVertex);
 
+// Gives them the plain dark of the underside instead, whichever way they face.
+void paintUnderside(MeshPart& part, std::size_t fromVertex);
+
 // The painted body: a shell drawn through cross-sections from tail to nose, with flared
 // arches cut out over the wheels and a bonnet sloping to the nose, and the roof.
 MeshPart carBody();

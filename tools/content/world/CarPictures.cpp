@@ -20,8 +20,8 @@ constexpr double yLow = sill - 0.1, yHigh = roof + 0.1;
 constexpr double zHalf = halfWidth + 0.1;
 
 // Bands of the picture from its bottom (v 0) up, in the order of BodyView.
-constexpr double bandFrom[] = {0.0, 0.125, 0.25, 0.45, 0.725};
-constexpr double bandTo[] = {0.125, 0.25, 0.45, 0.725, 1.0};
+constexpr double bandFrom[] = {0.0, 0.125, 0.25, 0.43, 0.45, 0.725};
+constexpr double bandTo[] = {0.125, 0.25, 0.43, 0.45, 0.725, 1.0};
 
 const Colour white{0.9, 0.91, 1.0}, blue{0.05, 0.15, 0.5}, red{0.85, 0.1, 0.08}, black{0.06, 0.06, 0.07};
 
@@ -32,7 +32,7 @@ double smoothstep(double from, double to, double t)
 }
 
 // Across and up within a view's band, each 0 to 1, as model coordinates: for the side
-// views x and y, for the top x and z, for the ends z and y.
+// views x and y, for the top and underside x and z, for the ends z and y.
 struct BandPoint {
     double a, b;
 };
@@ -44,7 +44,8 @@ BandPoint bandPoint(BodyView view, const Vec3& p)
     switch (view) {
     case BodyView::Right: return {along, up};
     case BodyView::Left: return {1.0 - along, up};
-    case BodyView::Top: return {along, right};
+    case BodyView::Top:
+    case BodyView::Under: return {along, right};
     case BodyView::Front: return {1.0 - right, up};
     case BodyView::Rear: return {right, up};
     }
@@ -58,7 +59,8 @@ Vec3 modelPoint(BodyView view, const BandPoint& at)
     switch (view) {
     case BodyView::Right: return {x, y, 0.0};
     case BodyView::Left: return {xHigh - at.a * (xHigh - xLow), y, 0.0};
-    case BodyView::Top: return {x, 0.0, -zHalf + at.b * 2.0 * zHalf};
+    case BodyView::Top:
+    case BodyView::Under: return {x, 0.0, -zHalf + at.b * 2.0 * zHalf};
     case BodyView::Front: return {0.0, y, zHalf - at.a * 2.0 * zHalf};
     case BodyView::Rear: return {0.0, y, -zHalf + at.a * 2.0 * zHalf};
     }
@@ -136,6 +138,7 @@ Colour bodyColour(BodyView view, const Vec3& p)
     case BodyView::Right: return sideColour(p.x, p.y, true);
     case BodyView::Left: return sideColour(p.x, p.y, false);
     case BodyView::Top: return topColour(p.x, p.z);
+    case BodyView::Under: return black;
     case BodyView::Front: return frontColour(p.z, p.y);
     case BodyView::Rear: return rearColour(p.z, p.y);
     }
@@ -164,7 +167,7 @@ void paintSmooth(Image& im, Paint paint)
 BodyView bodyViewFacing(const Vec3& normal)
 {
     const double ax = std::abs(normal.x), ay = std::abs(normal.y), az = std::abs(normal.z);
-    if (ay >= ax && ay >= az) return BodyView::Top;
+    if (ay >= ax && ay >= az) return normal.y > 0.0 ? BodyView::Top : BodyView::Under;
     if (az >= ax) return normal.z > 0.0 ? BodyView::Right : BodyView::Left;
     return normal.x > 0.0 ? BodyView::Front : BodyView::Rear;
 }

@@ -7,7 +7,8 @@
 namespace world {
 
 // The sides from which the body picture shows the car; each fills a band of the picture.
-enum class BodyView { Right, Left, Top, Front, Rear };
+// The underside, wheel wells included, is plain dark.
+enum class BodyView { Right, Left, Top, Under, Front, Rear };
 
 // The side a face with outward `normal` is seen from: that of the normal's largest component.
 BodyView bodyViewFacing(const Vec3& normal);
