@@ -41,11 +41,17 @@ double topAt(double x)
     return profileAt(corners, x);
 }
 
-// The underside: at the sill, a little higher at both ends, and arched over each wheel.
-double bottomAt(double x)
+// The underside: at the sill, a little higher at both ends.
+double underAt(double x)
 {
     static const Profile corners = {{tail, sill + 0.07}, {tail + 0.25, sill}, {nose - 0.3, sill}, {nose, sill + 0.07}};
-    double y = profileAt(corners, x);
+    return profileAt(corners, x);
+}
+
+// The underside outboard of the wheel wells: arched over each wheel.
+double archAt(double x)
+{
+    double y = underAt(x);
     for (double axle : {frontAxle, rearAxle}) {
         const double dx = x - axle;
         if (std::abs(dx) <= archRadius) y = std::max(y, hubHeight + std::sqrt(archRadius * archRadius - dx * dx));
@@ -88,15 +94,26 @@ std::vector<double> stations()
     return xs;
 }
 
+constexpr std::size_t sectionCorners = 14;
+constexpr double wellInside = hubSide - wheelWidth * 0.5 - 0.15; // the wheel wells' inner walls
+
 // The cross-section at x, going round from the middle of the underside over the right
-// side, the top and the left side: underside, chamfer, side, shoulder and top on each half.
-std::array<Vec3, 10> crossSection(double x)
+// side, the top and the left side. On each half: underside, the wheel well's inner wall and
+// roof (of no size away from the wheels), chamfer, side, shoulder and top.
+std::array<Vec3, sectionCorners> crossSection(double x)
 {
-    const double low = bottomAt(x), top = topAt(x), w = halfWidthAt(x);
-    const double shoulder = top - 0.14, chamfer = std::min(low + 0.1, shoulder);
-    return {Vec3{x, low, 0.0},       {x, low, w - 0.1},     {x, chamfer, w},   {x, shoulder, w},
-            {x, top, w - 0.14},      {x, top + 0.03, 0.0},  {x, top, 0.14 - w}, {x, shoulder, -w},
-            {x, chamfer, -w},        {x, low, 0.1 - w}};
+    const double under = underAt(x), arch = archAt(x), top = topAt(x), w = halfWidthAt(x);
+    const double shoulder = top - 0.14, chamfer = std::min(arch + 0.1, shoulder);
+    return {Vec3{x, under, 0.0},  {x, under, wellInside},  {x, arch, wellInside},   {x, arch, w - 0.1},
+            {x, chamfer, w},      {x, shoulder, w},        {x, top, w - 0.14},      {x, top + 0.03, 0.0},
+            {x, top, 0.14 - w},   {x, shoulder, -w},       {x, chamfer, -w},        {x, arch, 0.1 - w},
+            {x, arch, -wellInside}, {x, under, -wellInside}};
+}
+
+// Whether ring segment j, from corner j to the next, lies under the car.
+bool underneath(std::size_t j)
+{
+    return j <= 2 || j >= sectionCorners - 3;
 }
 
 // The shell through the cross-sections, closed at both ends. Its underside, where the
@@ -104,25 +121,33 @@ std::array<Vec3, 10> crossSection(double x)
 void addShell(MeshPart& part)
 {
     const std::vector<double> xs = stations();
-    std::vector<std::array<Vec3, 10>> sections;
+    std::vector<std::array<Vec3, sectionCorners>> sections;
     for (double x : xs) sections.push_back(crossSection(x));
     for (std::size_t i = 0; i + 1 < sections.size(); ++i)
-        for (std::size_t j = 0; j < 10; ++j) {
+        for (std::size_t j = 0; j < sectionCorners; ++j) {
+            const std::size_t next = (j + 1) % sectionCorners;
             const Vec3 &a = sections[i][j], &b = sections[i + 1][j];
-            const Vec3 &c = sections[i + 1][(j + 1) % 10], &d = sections[i][(j + 1) % 10];
+            const Vec3 &c = sections[i + 1][next], &d = sections[i][next];
             // Lengthwise cross round-the-section points out of the shell.
             const Vec3 n = cross(c - a, d - b);
             if (length(n) < 1e-9) continue;
+            // Where a wheel well starts, two corners of a section coincide: a triangle.
+            std::vector<Vec3> corners = {a, b};
+            if (length(c - b) > 1e-9) corners.push_back(c);
+            if (length(d - a) > 1e-9) corners.push_back(d);
             const std::size_t first = part.points.size();
-            addFace(part, {a, b, c, d}, normalized(n), 1.0);
-            if (j == 0 || j == 9) paintUnderside(part, first); // the two halves of the underside
+            addFace(part, corners, normalized(n), 1.0);
+            if (underneath(j)) paintUnderside(part, first);
             else paintFromBody(part, first);
         }
-    const auto& front = sections.back();
-    const auto& rear = sections.front();
+    // At the ends, away from the wheels, the underside is one straight line: the caps take
+    // only its two outer corners.
+    const auto cap = [](const std::array<Vec3, sectionCorners>& section) {
+        return std::vector<Vec3>(section.begin() + 3, section.end() - 2);
+    };
     const std::size_t ends = part.points.size();
-    addFace(part, std::vector<Vec3>(front.begin(), front.end()), {1.0, 0.0, 0.0}, 1.0);
-    addFace(part, std::vector<Vec3>(rear.begin(), rear.end()), {-1.0, 0.0, 0.0}, 1.0);
+    addFace(part, cap(sections.back()), {1.0, 0.0, 0.0}, 1.0);
+    addFace(part, cap(sections.front()), {-1.0, 0.0, 0.0}, 1.0);
     paintFromBody(part, ends);
 }
 
