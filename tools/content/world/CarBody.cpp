@@ -77,7 +77,8 @@ double halfWidthAt(double x)
 std::vector<double> stations()
 {
     std::vector<double> xs;
-    for (int i = 0; i <= 34; ++i) {
+    const int quarters = static_cast<int>(std::lround((nose - tail) / 0.25));
+    for (int i = 0; i <= quarters; ++i) {
         const double x = tail + 0.25 * i;
         if (std::abs(x - frontAxle) > archRadius + 0.05 && std::abs(x - rearAxle) > archRadius + 0.05) xs.push_back(x);
     }

@@ -41,7 +41,9 @@ MeshPart wheel()
     }
     for (int i = 0; i < sides; ++i) part.addQuad(tread[2 * i], tread[2 * i + 2], tread[2 * i + 3], tread[2 * i + 1]);
     // The faces show the rim in the circle of radius 0.68 on the right half of the picture.
-    const auto rimUv = [](const Vec3& out, double r) { return std::array{0.75 + 0.25 * r * out.x, 0.5 + 0.5 * r * out.y}; };
+    const auto rimUv = [](const Vec3& out, double r) {
+        return std::array{0.75 + 0.25 * r * out.x, 0.5 + 0.5 * r * out.y};
+    };
     for (double side : {-1.0, 1.0}) {
         const Vec3 face{0.0, 0.0, side}, rimFace = half * side - face * rimInset;
         const int centre = part.addVertex(rimFace, face, 0.75, 0.5);
@@ -112,11 +114,14 @@ MeshPart headLights()
     part.texture = "car_headlight";
     part.material = carFinish(0.8);
     for (double side : {-1.0, 1.0}) {
-        addBlock(part, {nose - 0.25, 0.02, side * 0.92 - 0.2}, {nose + 0.01, 0.22, side * 0.92 + 0.2}, 1.0);
+        addBlock(part, {nose - 0.05, 0.02, side * 0.92 - 0.2}, {nose + 0.01, 0.22, side * 0.92 + 0.2}, 1.0);
         // The glass of a spot lamp, just in front of its housing.
+        const Vec3 centre{lampFace + 0.005, lampHeight, side * lampSide};
         std::vector<Vec3> lens;
-        for (int i = 0; i < 12; ++i) lens.push_back(Vec3{lampFace + 0.005, lampHeight, side * lampSide} +
-                                                    Vec3{0.0, around(i, 12).y, around(i, 12).x} * (lampRadius - 0.02));
+        for (int i = 0; i < 12; ++i) {
+            const Vec3 out = around(i, 12);
+            lens.push_back(centre + Vec3{0.0, out.y, out.x} * (lampRadius - 0.02));
+        }
         addFace(part, lens, {1.0, 0.0, 0.0}, 1.0);
     }
     return part;
@@ -139,19 +144,20 @@ MeshPart trim()
     MeshPart part;
     part.texture = "car_black";
     part.material = carFinish(0.3);
-    addBlock(part, {nose - 0.3, sill - 0.05, -1.12}, {nose + 0.08, sill + 0.17, 1.12}, 1.0);
-    addBlock(part, {tail - 0.06, sill, -1.2}, {tail + 0.25, sill + 0.22, 1.2}, 1.0);
-    addBlock(part, {rearAxle + archRadius + 0.05, sill - 0.05, -halfWidth + 0.05},
-             {frontAxle - archRadius - 0.1, sill + 0.1, halfWidth - 0.05}, 1.0);
-    addBlock(part, {-0.15, roof, -0.25}, {0.3, roof + 0.07, 0.25}, 1.0);
+    addBlock(part, {nose - 0.3, sill - 0.05, -1.12}, {nose + 0.08, sill + 0.17, 1.12}, 1.0); // front bumper
+    addBlock(part, {tail - 0.06, sill, -1.2}, {tail + 0.25, sill + 0.22, 1.2}, 1.0);        // rear bumper
+    addBlock(part, {-0.15, roof, -0.25}, {0.3, roof + 0.07, 0.25}, 1.0);                   // roof vent
     for (double side : {-1.0, 1.0}) {
-        addBlock(part, {doorFront - 0.3, belt + 0.08, side * 1.43 - 0.13}, {doorFront - 0.05, belt + 0.28, side * 1.43 + 0.13}, 1.0);
-        for (double axle : {frontAxle, rearAxle}) {
+        addBlock(part, {rearAxle + archRadius + 0.05, sill - 0.05, side * 1.3 - 0.15},
+                 {frontAxle - archRadius - 0.1, sill + 0.1, side * 1.3 + 0.15}, 1.0); // sill skirt
+        addBlock(part, {doorFront - 0.3, belt + 0.08, side * 1.43 - 0.13},
+                 {doorFront - 0.05, belt + 0.28, side * 1.43 + 0.13}, 1.0); // mirror
+        for (double axle : {frontAxle, rearAxle}) { // mud flaps behind the wheels
             const double x = axle - archRadius - 0.06;
             addBlock(part, {x, hubHeight - 0.42, side * 1.3 - 0.18}, {x + 0.03, hubHeight, side * 1.3 + 0.18}, 1.0);
         }
         addTube(part, {lampFace - 0.14, lampHeight, side * lampSide}, {0.14, 0.0, 0.0}, lampRadius, lampRadius, 12,
-                true, 1.0);
+                true, 1.0); // spot lamp housing
     }
     addTube(part, {tail + 0.2, sill - 0.07, 0.75}, {-0.3, 0.0, 0.0}, 0.06, 0.06, 8, true, 1.0); // exhaust
     return part;
