@@ -1,5 +1,6 @@
 #include "world/CarPictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -23,6 +24,7 @@ constexpr double zHalf = halfWidth + 0.1;
 constexpr double bandFrom[] = {0.0, 0.125, 0.25, 0.43, 0.45, 0.725};
 constexpr double bandTo[] = {0.125, 0.25, 0.43, 0.45, 0.725, 1.0};
 
+// The game's light gives blue a little less than red and green: the white carries more.
 const Colour white{0.9, 0.91, 1.0}, blue{0.05, 0.15, 0.5}, red{0.85, 0.1, 0.08}, black{0.06, 0.06, 0.07};
 
 double smoothstep(double from, double to, double t)
@@ -31,10 +33,11 @@ double smoothstep(double from, double to, double t)
     return t * t * (3.0 - 2.0 * t);
 }
 
-// Across and up within a view's band, each 0 to 1, as model coordinates: for the side
-// views x and y, for the top and underside x and z, for the ends z and y.
+// A place within a view's band: for the side views it stands for x and y, for the top and
+// underside x and z, for the ends z and y.
 struct BandPoint {
-    double a, b;
+    double a; // across the band, 0 to 1
+    double b; // up the band, 0 to 1
 };
 
 BandPoint bandPoint(BodyView view, const Vec3& p)
@@ -75,16 +78,15 @@ bool lettering(const std::string& text, double height, double across, double dow
                    static_cast<int>(std::floor(down / cell)));
 }
 
-// A white plate with a black rim and the start number, centred on (across, down) = (0, 0),
-// or nothing outside it.
-bool numberPlate(double across, double down, double halfWide, double halfHigh, Colour& c)
+// Paints `c` from a white plate with a black rim and the start number, centred on
+// (across, down) = (0, 0), when the point lies on the plate.
+void numberPlate(double across, double down, double halfWide, double halfHigh, Colour& c)
 {
-    if (std::abs(across) > halfWide || std::abs(down) > halfHigh) return false;
+    if (std::abs(across) > halfWide || std::abs(down) > halfHigh) return;
     const double rim = halfHigh * 0.12;
     const bool edge = std::abs(across) > halfWide - rim || std::abs(down) > halfHigh - rim;
     const double digits = halfHigh * 1.35;
     c = edge || lettering(startNumber, digits, across, down + digits * 0.5) ? black : white;
-    return true;
 }
 
 // The blue band along the lower body rises toward the tail; a red stripe runs above it.
