@@ -6,6 +6,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "world/CarPictures.h"
+#include "world/Colour.h"
+#include "world/Glyphs.h"
 #include "world/Noise.h"
 
 namespace world {
@@ -13,26 +16,6 @@ namespace world {
 namespace {
 
 using Painter = std::function<void(Image&)>;
-
-struct Colour {
-    double r, g, b;
-};
-
-Colour mix(const Colour& a, const Colour& b, double t)
-{
-    t = std::clamp(t, 0.0, 1.0);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Colour scaled(const Colour& c, double k)
-{
-    return {c.r * k, c.g * k, c.b * k};
-}
-
-void put(Image& im, int x, int y, const Colour& c)
-{
-    im.set(x, y, c.r, c.g, c.b);
-}
 
 // Seamless layered noise over the picture: `cells` lattice cells across the first layer.
 double layered(const Image& im, int x, int y, int cells, int octaves, std::uint32_t seed)
@@ -223,69 +206,9 @@ void chevrons(Image& im)
         }
 }
 
-// 5x7 capital letters for the banners.
-const std::map<char, const char*> glyphs = {
-    {'S', ".###."
-          "#...#"
-          "#...."
-          ".###."
-          "....#"
-          "#...#"
-          ".###."},
-    {'T', "#####"
-          "..#.."
-          "..#.."
-          "..#.."
-          "..#.."
-          "..#.."
-          "..#.."},
-    {'A', ".###."
-          "#...#"
-          "#...#"
-          "#####"
-          "#...#"
-          "#...#"
-          "#...#"},
-    {'R', "####."
-          "#...#"
-          "#...#"
-          "####."
-          "#.#.."
-          "#..#."
-          "#...#"},
-    {'Z', "#####"
-          "....#"
-          "...#."
-          "..#.."
-          ".#..."
-          "#...."
-          "#####"},
-    {'I', ".###."
-          "..#.."
-          "..#.."
-          "..#.."
-          "..#.."
-          "..#.."
-          ".###."},
-    {'E', "#####"
-          "#...."
-          "#...."
-          "####."
-          "#...."
-          "#...."
-          "#####"},
-    {'L', "#...."
-          "#...."
-          "#...."
-          "#...."
-          "#...."
-          "#...."
-          "#####"},
-};
-
 void banner(Image& im, const std::string& text, const Colour& ground)
 {
-    const int scale = im.height / 10, width = static_cast<int>(text.size()) * 6 * scale - scale;
+    const int scale = im.height / 10, width = textColumns(text) * scale;
     const int left = (im.width - width) / 2, top = (im.height - 7 * scale) / 2;
     for (int y = 0; y < im.height; ++y)
         for (int x = 0; x < im.width; ++x) {
@@ -294,47 +217,7 @@ void banner(Image& im, const std::string& text, const Colour& ground)
             Colour c = ground;
             if (y < band || y >= im.height - band)
                 c = ((x / band + y / band) % 2) ? Colour{0.05, 0.05, 0.05} : Colour{0.95, 0.95, 0.95};
-            const int gx = (x - left) / scale, gy = (y - top) / scale;
-            if (x >= left && y >= top && gy < 7 && gx < static_cast<int>(text.size()) * 6 && gx % 6 < 5) {
-                const char* g = glyphs.at(text[gx / 6]);
-                if (g[gy * 5 + gx % 6] == '#') c = {0.98, 0.98, 0.95};
-            }
-            put(im, x, y, c);
-        }
-}
-
-// White body, dark blue sills and a red pinstripe at the belt.
-void carPaint(Image& im)
-{
-    for (int y = 0; y < im.height; ++y)
-        for (int x = 0; x < im.width; ++x) {
-            // Picture row 0 is the top: v = 1 - row / height.
-            const double v = 1.0 - (y + 0.5) / im.height;
-            Colour c{0.93, 0.93, 0.95};
-            if (v > 0.77 && v < 0.95) c = {0.08, 0.16, 0.45};
-            if (v > 0.95 || v < 0.03) c = {0.8, 0.08, 0.08};
-            put(im, x, y, scaled(c, 0.97 + 0.03 * layered(im, x, y, 16, 1, 22)));
-        }
-}
-
-// Tread on the left half, a five-spoke silver rim in a black sidewall on the right.
-void carWheel(Image& im)
-{
-    const int half = im.width / 2;
-    for (int y = 0; y < im.height; ++y)
-        for (int x = 0; x < im.width; ++x) {
-            Colour c{0.07, 0.07, 0.08};
-            if (x < half) {
-                if ((y / 8 + (x / 16) % 2) % 2 == 0 && (x % 16) > 3) c = {0.13, 0.13, 0.14};
-            } else {
-                const double dx = (x - half * 1.5) / (half * 0.5), dy = (y - im.height * 0.5) / (im.height * 0.5);
-                const double r = std::hypot(dx, dy), a = std::atan2(dy, dx);
-                const bool spoke = std::cos(a * 5.0) > 0.6 && r < 0.7;
-                if (r < 0.72 && (r > 0.62 || spoke || r < 0.18))
-                    c = {0.78, 0.79, 0.82};
-                else if (r < 0.72)
-                    c = {0.2, 0.2, 0.22};
-            }
+            if (x >= left && y >= top && textInk(text, (x - left) / scale, (y - top) / scale)) c = {0.98, 0.98, 0.95};
             put(im, x, y, c);
         }
 }
@@ -392,10 +275,10 @@ const std::map<std::string, Recipe>& recipes()
           [](Image& im) {
               banner(im, "ZIEL", {0.7, 0.08, 0.08});
           }}},
-        {"car_paint", {256, 256, carPaint}},
-        {"car_wheel", {256, 128, carWheel}},
+        {"car_body", {512, 1024, paintCarBody}},
+        {"car_wheel", {256, 128, paintCarWheel}},
+        {"car_glass", {256, 256, paintCarGlass}},
         {"lake_wasser", {128, 128, water}},
-        {"car_glass", {32, 32, solid({0.13, 0.17, 0.23})}},
         {"car_black", {32, 32, solid({0.07, 0.07, 0.08})}},
         {"car_headlight", {32, 32, solid({1.0, 0.97, 0.85})}},
         {"car_taillight", {32, 32, solid({0.85, 0.06, 0.05})}},
