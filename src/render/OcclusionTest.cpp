@@ -23,7 +23,8 @@ void drawBox(const BoundingBox& box)
     const float x1 = box.max.x + margin, y1 = box.max.y + margin, z1 = box.max.z + margin;
     const float corners[8][3] = {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0},
                                  {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}};
-    const int faces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {3, 2, 6, 7}, {0, 3, 7, 4}, {1, 2, 6, 5}};
+    // Counter-clockwise seen from outside, so that only the faces turned to the eye are filled.
+    const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {3, 7, 6, 2}, {0, 4, 7, 3}, {1, 2, 6, 5}};
     glBegin(GL_QUADS);
     for (const auto& face : faces) {
         for (const int corner : face) glVertex3fv(corners[corner]);
@@ -47,7 +48,7 @@ SavedState stopDrawing()
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_FOG);
-    glDisable(GL_CULL_FACE);
+    glEnable(GL_CULL_FACE);  // GL's initial back faces of counter-clockwise fronts; the game never changes them
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_FALSE);
     return saved;

@@ -8,7 +8,8 @@
 bool setUpOcclusionTest();
 
 // Whether any sample of each box, grown by a small margin, would pass the depth test against
-// the depth buffer as it stands. Draws nothing: colour and depth writes are off while the
+// the depth buffer as it stands. The eye must lie outside every box: only the faces turned to
+// it are tested. Draws nothing: colour and depth writes are off while the
 // boxes are tested, and the states it changes are put back. The answers wait for the GL once,
 // for all the boxes together. Needs `setUpOcclusionTest` to have answered true.
 std::vector<bool> boxesShow(const std::vector<const BoundingBox*>& boxes);

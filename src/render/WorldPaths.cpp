@@ -36,6 +36,18 @@ constexpr float nearBand = 300.0f;
 // A mesh with fewer triangles costs less to draw than to test.
 constexpr int32_t fewestTestedIndices = 3 * 64;
 
+// The test waits for the GL in the middle of the frame and fills the far boxes' faces: it pays
+// only when the far meshes hold many triangles (a view down the length of the valley), not
+// for the few tens of thousands of an ordinary view.
+constexpr long fewestTestedTriangles = 60000;
+
+long trianglesIn(const Model& world, const std::vector<int32_t>& meshes)
+{
+    long triangles = 0;
+    for (const int32_t i : meshes) triangles += world.meshes[i].indexCount / 3;
+    return triangles;
+}
+
 // The far meshes that may show past what is drawn, in their order: the small ones untested,
 // the others when their box shows.
 std::vector<int32_t> mayShow(const Model& world, const std::vector<int32_t>& far)
@@ -74,7 +86,8 @@ int drawWorldMeshes(const WorldView& view, bool arrays, DrawMesh drawMesh)
             ++drawn;
         }
     }
-    for (const int32_t i : testing ? mayShow(view.world, far) : far) {
+    const bool worthIt = testing && trianglesIn(view.world, far) >= fewestTestedTriangles;
+    for (const int32_t i : worthIt ? mayShow(view.world, far) : far) {
         draw(i);
         ++drawn;
     }
