@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,21 +31,40 @@ const std::map<std::string, std::set<std::string>> allowedIncludes = {
 // Folders whose code must run without a GL context.
 const std::set<std::string> glFree = {"math", "physics", "race", "sound", "sim"};
 
+// What an include line names: its opening bracket ('"' or '<') and the path inside.
+struct Include {
+    char bracket;
+    std::string target;
+};
+
+// The include on `line`, if it is one ("#include", with blanks allowed around the '#').
+std::optional<Include> includeOn(const std::string& line)
+{
+    const std::size_t hash = line.find_first_not_of(" \t");
+    if (hash == std::string::npos || line[hash] != '#') return std::nullopt;
+    const std::size_t word = line.find_first_not_of(" \t", hash + 1);
+    if (word == std::string::npos || line.compare(word, 7, "include") != 0) return std::nullopt;
+    const std::size_t open = line.find_first_not_of(" \t", word + 7);
+    if (open == std::string::npos || (line[open] != '"' && line[open] != '<')) return std::nullopt;
+    const std::size_t close = line.find(line[open] == '"' ? '"' : '>', open + 1);
+    if (close == std::string::npos) return std::nullopt;
+    return Include{line[open], line.substr(open + 1, close - open - 1)};
+}
+
 // One line per include in `text` (a file of `folder`, named `name`) against the direction.
 std::vector<std::string> violations(const std::string& folder, const std::string& name, const std::string& text)
 {
-    static const std::regex include(R"re(^\s*#\s*include\s*(["<])([^">]+)[">])re");
     std::vector<std::string> found;
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        std::smatch match;
-        if (!std::regex_search(line, match, include)) {
+        const std::optional<Include> include = includeOn(line);
+        if (!include) {
             continue;
         }
-        const std::string target = match[2];
+        const std::string& target = include->target;
         const std::string where = name + ":" + std::to_string(number) + ": ";
-        if (match[1] == "<") {
+        if (include->bracket == '<') {
             if (glFree.contains(folder) && target.starts_with("GL/")) {
                 found.push_back(where + folder + " includes GL header " + target);
             }
