@@ -32,45 +32,17 @@ void drawBox(const BoundingBox& box)
     glEnd();
 }
 
-// The states a box test changes, as they were before it.
-struct SavedState {
-    GLboolean lighting, texturing, fog, culling;
-    GLboolean colourMask[4];
-    GLboolean depthMask;
-};
-
-SavedState stopDrawing()
+// Nothing but the depth test while the boxes are tested; the enables, the colour mask and
+// the depth mask are put back from the attribute stack afterwards.
+void stopDrawing()
 {
-    SavedState saved{glIsEnabled(GL_LIGHTING), glIsEnabled(GL_TEXTURE_2D), glIsEnabled(GL_FOG),
-                     glIsEnabled(GL_CULL_FACE), {}, GL_TRUE};
-    glGetBooleanv(GL_COLOR_WRITEMASK, saved.colourMask);
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &saved.depthMask);
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_FOG);
     glEnable(GL_CULL_FACE);  // GL's initial back faces of counter-clockwise fronts; the game never changes them
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_FALSE);
-    return saved;
-}
-
-void setEnabled(GLenum state, GLboolean on)
-{
-    if (on) {
-        glEnable(state);
-    } else {
-        glDisable(state);
-    }
-}
-
-void restore(const SavedState& saved)
-{
-    glColorMask(saved.colourMask[0], saved.colourMask[1], saved.colourMask[2], saved.colourMask[3]);
-    glDepthMask(saved.depthMask);
-    setEnabled(GL_LIGHTING, saved.lighting);
-    setEnabled(GL_TEXTURE_2D, saved.texturing);
-    setEnabled(GL_FOG, saved.fog);
-    setEnabled(GL_CULL_FACE, saved.culling);
 }
 
 }  // namespace
@@ -93,13 +65,13 @@ std::vector<bool> boxesShow(const std::vector<const BoundingBox*>& boxes)
         queries.resize(boxes.size());
         genQueries(static_cast<GLsizei>(boxes.size() - had), queries.data() + had);
     }
-    const SavedState saved = stopDrawing();
+    stopDrawing();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         beginQuery(GL_SAMPLES_PASSED_ARB, queries[i]);
         drawBox(*boxes[i]);
         endQuery(GL_SAMPLES_PASSED_ARB);
     }
-    restore(saved);
+    glPopAttrib();
     std::vector<bool> shows(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         GLuint samples = 0;
