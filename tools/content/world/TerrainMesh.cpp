@@ -57,12 +57,22 @@ struct ChunkGrid {
     }
 };
 
-ChunkGrid sampleChunk(const Terrain& terrain, int ci, int cj)
+// Cells per side of every chunk, row-major.
+std::vector<int> chunkCells(const Terrain& terrain)
+{
+    std::vector<int> cells;
+    for (int cj = 0; cj < chunksPerSide; ++cj)
+        for (int ci = 0; ci < chunksPerSide; ++ci)
+            cells.push_back(cellsFor(terrain, Terrain::minX + ci * chunkSize, Terrain::minZ + cj * chunkSize));
+    return cells;
+}
+
+ChunkGrid sampleChunk(const Terrain& terrain, int ci, int cj, int cells)
 {
     ChunkGrid g;
     g.x0 = Terrain::minX + ci * chunkSize;
     g.z0 = Terrain::minZ + cj * chunkSize;
-    g.cells = cellsFor(terrain, g.x0, g.z0);
+    g.cells = cells;
     g.step = chunkSize / g.cells;
     for (int j = -1; j <= g.cells + 1; ++j)
         for (int i = -1; i <= g.cells + 1; ++i)
@@ -146,7 +156,25 @@ class ChunkParts {
     Ground lastGround_ = Grass;
 };
 
-void buildChunk(const ChunkGrid& g, std::vector<MeshPart>& out)
+// Which edges of a chunk get a skirt: only those along a neighbour of other fineness, whose
+// edge points fall elsewhere, and the world's rim. Where both chunks have the same cells the
+// edge points are the same and the ground is closed; a skirt there would lie under the
+// neighbour's ground, never seen but still drawn.
+struct Skirts {
+    bool lowZ, highZ, lowX, highX;  // the edges at the least and greatest z and x
+};
+
+Skirts skirtsFor(const std::vector<int>& cells, int ci, int cj)
+{
+    const int own = cells[static_cast<std::size_t>(cj * chunksPerSide + ci)];
+    const auto differs = [&](int i, int j) {
+        if (i < 0 || j < 0 || i >= chunksPerSide || j >= chunksPerSide) return true;
+        return cells[static_cast<std::size_t>(j * chunksPerSide + i)] != own;
+    };
+    return {differs(ci, cj - 1), differs(ci, cj + 1), differs(ci - 1, cj), differs(ci + 1, cj)};
+}
+
+void buildChunk(const ChunkGrid& g, const Skirts& skirts, std::vector<MeshPart>& out)
 {
     ChunkParts parts(g);
     const int n = g.cells;
@@ -161,10 +189,10 @@ void buildChunk(const ChunkGrid& g, std::vector<MeshPart>& out)
                 parts.triangle({i, j}, {i + 1, j}, {i, j + 1});
                 parts.triangle({i + 1, j}, {i + 1, j + 1}, {i, j + 1});
             }
-            if (j == 0) parts.skirt({i, 0}, {i + 1, 0}, {0.0, 0.0, -1.0}, depth);
-            if (j == n - 1) parts.skirt({i, n}, {i + 1, n}, {0.0, 0.0, 1.0}, depth);
-            if (i == 0) parts.skirt({0, j}, {0, j + 1}, {-1.0, 0.0, 0.0}, depth);
-            if (i == n - 1) parts.skirt({n, j}, {n, j + 1}, {1.0, 0.0, 0.0}, depth);
+            if (j == 0 && skirts.lowZ) parts.skirt({i, 0}, {i + 1, 0}, {0.0, 0.0, -1.0}, depth);
+            if (j == n - 1 && skirts.highZ) parts.skirt({i, n}, {i + 1, n}, {0.0, 0.0, 1.0}, depth);
+            if (i == 0 && skirts.lowX) parts.skirt({0, j}, {0, j + 1}, {-1.0, 0.0, 0.0}, depth);
+            if (i == n - 1 && skirts.highX) parts.skirt({n, j}, {n, j + 1}, {1.0, 0.0, 0.0}, depth);
         }
     }
     parts.moveInto(out);
@@ -175,8 +203,11 @@ void buildChunk(const ChunkGrid& g, std::vector<MeshPart>& out)
 std::vector<MeshPart> makeTerrainParts(const Terrain& terrain)
 {
     std::vector<MeshPart> out;
+    const std::vector<int> cells = chunkCells(terrain);
     for (int cj = 0; cj < chunksPerSide; ++cj)
-        for (int ci = 0; ci < chunksPerSide; ++ci) buildChunk(sampleChunk(terrain, ci, cj), out);
+        for (int ci = 0; ci < chunksPerSide; ++ci)
+            buildChunk(sampleChunk(terrain, ci, cj, cells[static_cast<std::size_t>(cj * chunksPerSide + ci)]),
+                       skirtsFor(cells, ci, cj), out);
     return out;
 }
 
