@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 void WaterSurface::fill()
 {
@@ -41,20 +42,33 @@ void WaterSurface::advance(float fps)
 void WaterSurface::drawQuads() const
 {
     constexpr float scale = 42.5f;
-    auto corner = [this](int i, int j) {
-        glTexCoord2f(i / 2.0f, j / 2.0f);
-        glVertex3f(grid[i][j][0] * scale, grid[i][j][1] * scale, grid[i][j][2] * scale);
-    };
-    glBegin(GL_QUADS);
-    for (int i = 0; i < size - 1; ++i) {
-        for (int j = 0; j < size - 1; ++j) {
-            corner(i, j);
-            corner(i, j + 1);
-            corner(i + 1, j + 1);
-            corner(i + 1, j);
+    // Point (i, j) is vertex i * size + j; each cell is the quad (i, j), (i, j + 1),
+    // (i + 1, j + 1), (i + 1, j), sent as arrays in one call instead of vertex by vertex.
+    static const std::vector<GLuint> quads = [] {
+        std::vector<GLuint> corners;
+        for (GLuint i = 0; i + 1 < size; ++i) {
+            for (GLuint j = 0; j + 1 < size; ++j) {
+                corners.insert(corners.end(), {i * size + j, i * size + j + 1, (i + 1) * size + j + 1, (i + 1) * size + j});
+            }
         }
-    }
-    glEnd();
+        return corners;
+    }();
+    static const std::vector<float> texCoords = [] {
+        std::vector<float> coords;
+        for (int i = 0; i < size; ++i) {
+            for (int j = 0; j < size; ++j) coords.insert(coords.end(), {i / 2.0f, j / 2.0f});
+        }
+        return coords;
+    }();
+    std::vector<float> points(&grid[0][0][0], &grid[0][0][0] + size * size * 3);
+    for (float& p : points) p *= scale;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, points.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
+    glDrawElements(GL_QUADS, static_cast<GLsizei>(quads.size()), GL_UNSIGNED_INT, quads.data());
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 void WaterSurface::draw(GLuint texture, bool transparency, float fps)
