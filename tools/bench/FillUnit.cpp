@@ -1,6 +1,7 @@
 #include "FillUnit.h"
 #include <GL/gl.h>
 #include <chrono>
+#include <utility>
 #include <vector>
 #include "render/ScreenQuad.h"
 
@@ -27,9 +28,53 @@ GLuint checkerTexture()
     return texture;
 }
 
+// The layer as a grid of square cells `cell` pixels wide, two triangles each, sent from
+// client arrays as the world's meshes are.
+void drawCells(GLuint texture, int cell)
+{
+    std::vector<float> corners;  // x, y, s, t per corner
+    for (int y = 0; y < 768; y += cell) {
+        for (int x = 0; x < 1024; x += cell) {
+            const float x0 = static_cast<float>(x), y0 = static_cast<float>(y);
+            const float x1 = x0 + static_cast<float>(cell), y1 = y0 + static_cast<float>(cell);
+            for (const auto& [cx, cy] : {std::pair{x0, y0}, {x0, y1}, {x1, y1}, {x0, y0}, {x1, y1}, {x1, y0}}) {
+                corners.insert(corners.end(), {cx, cy, cx / 1024.0f, 1.0f - cy / 768.0f});
+            }
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, 1024.0, 768.0, 0.0, 0.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 16, corners.data());
+    glTexCoordPointer(2, GL_FLOAT, 16, corners.data() + 2);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 4));
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void drawLayer(GLuint texture, int cell)
+{
+    if (cell == 0) {
+        drawScreenQuad(texture, 1024.0f, 768.0f);
+    } else {
+        drawCells(texture, cell);
+    }
+}
+
 }  // namespace
 
-double fillUnitMs()
+double fillUnitMs(int cell)
 {
     constexpr int layers = 60;
     const GLuint texture = checkerTexture();
@@ -45,10 +90,10 @@ double fillUnitMs()
     glPushMatrix();
     glScalef(6.0f, 6.0f, 1.0f);
     glMatrixMode(GL_MODELVIEW);
-    drawScreenQuad(texture, 1024.0f, 768.0f);
+    drawLayer(texture, cell);
     glFinish();
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < layers; ++i) drawScreenQuad(texture, 1024.0f, 768.0f);
+    for (int i = 0; i < layers; ++i) drawLayer(texture, cell);
     glFinish();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     glMatrixMode(GL_TEXTURE);

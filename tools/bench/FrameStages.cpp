@@ -1,5 +1,6 @@
 #include "FrameStages.h"
 #include <GL/gl.h>
+#include <algorithm>
 #include <chrono>
 #include "app/Camera.h"
 #include "app/Game.h"
@@ -89,16 +90,29 @@ FrameCost measureFrame(int frames)
     game->renderPath = 2;
     game->frustumCulling = true;
     game->displayListsOn = false;
-    FrameCost cost{};
     renderScene();  // the frustum of this view for the first measured frame
-    stageClock = StageClock{};
-    for (int i = 0; i < frames; ++i) {
-        glFinish();
-        stageClock.last = Clock::now();
-        renderScene(markStage);
+    // The least of a few batches: a loaded moment slows a batch, never speeds one up.
+    constexpr int batches = 3;
+    const int perBatch = std::max(1, frames / batches);
+    FrameCost cost{};
+    double blurredMs = 0.0;
+    for (int batch = 0; batch < batches; ++batch) {
+        stageClock = StageClock{};
+        for (int i = 0; i < perBatch; ++i) {
+            glFinish();
+            stageClock.last = Clock::now();
+            renderScene(markStage);
+        }
+        const double frameMs = msPerFrame(perBatch, [] { renderScene(); });
+        const double blurred = msPerFrame(perBatch, blurredFrame);
+        const bool first = batch == 0;
+        for (int s = 0; s < frameStageCount; ++s) {
+            const double ms = stageClock.ms[s] / perBatch;
+            cost.stageMs[s] = first ? ms : std::min(cost.stageMs[s], ms);
+        }
+        cost.frameMs = first ? frameMs : std::min(cost.frameMs, frameMs);
+        blurredMs = first ? blurred : std::min(blurredMs, blurred);
     }
-    for (int s = 0; s < frameStageCount; ++s) cost.stageMs[s] = stageClock.ms[s] / frames;
-    cost.frameMs = msPerFrame(frames, [] { renderScene(); });
-    cost.blurMs = msPerFrame(frames, blurredFrame) - cost.frameMs;
+    cost.blurMs = blurredMs - cost.frameMs;
     return cost;
 }

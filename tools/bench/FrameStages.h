@@ -23,7 +23,7 @@ struct FrameCost {
     double blurMs;                    // what the motion blur adds to the frame
 };
 
-// Averages over `frames` frames of each kind.
+// The least of three batches of about `frames` / 3 frames of each kind, each batch averaged.
 FrameCost measureFrame(int frames);
 
 // The stages' names in the order of FrameStage.
