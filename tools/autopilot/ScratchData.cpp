@@ -1,5 +1,6 @@
 #include "ScratchData.h"
 #include <unistd.h>
+#include <cstdio>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -37,4 +38,12 @@ ScratchData::~ScratchData()
 {
     std::error_code ignored;
     fs::remove_all(root_, ignored);
+}
+
+bool isDataFolder(const fs::path& source)
+{
+    std::error_code error;
+    if (fs::is_directory(source, error)) return true;
+    std::fprintf(stderr, "%s: no data folder (make one with the content tool)\n", source.string().c_str());
+    return false;
 }

@@ -18,3 +18,6 @@ public:
 private:
     std::filesystem::path root_;
 };
+
+// Whether `source` is a folder to copy; if not, says so in one line naming it on standard error.
+bool isDataFolder(const std::filesystem::path& source);

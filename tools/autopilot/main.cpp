@@ -85,6 +85,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <data folder> [--races N | --soak SECONDS]\n", argv[0]);
         return 2;
     }
+    if (!isDataFolder(argv[1])) return 2;
     const ScratchData data(argv[1]);
     std::filesystem::current_path(data.runFolder());
     const int created = createWindow("Rallodex", 1024, 768);

@@ -146,6 +146,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <data folder> [frames per variant [picture folder]]\n", argv[0]);
         return 2;
     }
+    if (!isDataFolder(argv[1])) return 2;
     const ScratchData data(argv[1]);
     std::filesystem::current_path(data.runFolder());
     const std::filesystem::path cache = data.bin() / "gfx" / "models" / "world.rdx";
