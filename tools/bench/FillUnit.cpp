@@ -28,12 +28,12 @@ GLuint checkerTexture()
     return texture;
 }
 
-// The layer as a grid of square cells `cell` pixels wide, two triangles each, sent from
-// client arrays as the world's meshes are.
-void drawCells(GLuint texture, int cell)
+// Corners (x, y, s, t) of the layer as a grid of square cells `cell` pixels wide, two
+// triangles each; none for `cell` 0, the layer as one quad.
+std::vector<float> cellCorners(int cell)
 {
-    std::vector<float> corners;  // x, y, s, t per corner
-    for (int y = 0; y < 768; y += cell) {
+    std::vector<float> corners;
+    for (int y = 0; cell > 0 && y < 768; y += cell) {
         for (int x = 0; x < 1024; x += cell) {
             const float x0 = static_cast<float>(x), y0 = static_cast<float>(y);
             const float x1 = x0 + static_cast<float>(cell), y1 = y0 + static_cast<float>(cell);
@@ -42,6 +42,12 @@ void drawCells(GLuint texture, int cell)
             }
         }
     }
+    return corners;
+}
+
+// The cells sent from client arrays, as the world's meshes are.
+void drawCells(GLuint texture, const std::vector<float>& corners)
+{
     glBindTexture(GL_TEXTURE_2D, texture);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -63,12 +69,12 @@ void drawCells(GLuint texture, int cell)
     glMatrixMode(GL_MODELVIEW);
 }
 
-void drawLayer(GLuint texture, int cell)
+void drawLayer(GLuint texture, const std::vector<float>& corners)
 {
-    if (cell == 0) {
+    if (corners.empty()) {
         drawScreenQuad(texture, 1024.0f, 768.0f);
     } else {
-        drawCells(texture, cell);
+        drawCells(texture, corners);
     }
 }
 
@@ -78,6 +84,7 @@ double fillUnitMs(int cell)
 {
     constexpr int layers = 60;
     const GLuint texture = checkerTexture();
+    const std::vector<float> corners = cellCorners(cell);
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_LIGHTING);
     glDisable(GL_BLEND);
@@ -90,10 +97,10 @@ double fillUnitMs(int cell)
     glPushMatrix();
     glScalef(6.0f, 6.0f, 1.0f);
     glMatrixMode(GL_MODELVIEW);
-    drawLayer(texture, cell);
+    drawLayer(texture, corners);
     glFinish();
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < layers; ++i) drawLayer(texture, cell);
+    for (int i = 0; i < layers; ++i) drawLayer(texture, corners);
     glFinish();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     glMatrixMode(GL_TEXTURE);

@@ -2,6 +2,8 @@
 #include <GL/gl.h>
 #include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <limits>
 #include "app/Camera.h"
 #include "app/Game.h"
 #include "physics/ResetCar.h"
@@ -94,8 +96,11 @@ FrameCost measureFrame(int frames)
     // The least of a few batches: a loaded moment slows a batch, never speeds one up.
     constexpr int batches = 3;
     const int perBatch = std::max(1, frames / batches);
+    constexpr double unmeasured = std::numeric_limits<double>::infinity();
     FrameCost cost{};
-    double blurredMs = 0.0;
+    std::fill(std::begin(cost.stageMs), std::end(cost.stageMs), unmeasured);
+    cost.frameMs = unmeasured;
+    double blurredMs = unmeasured;
     for (int batch = 0; batch < batches; ++batch) {
         stageClock = StageClock{};
         for (int i = 0; i < perBatch; ++i) {
@@ -103,15 +108,9 @@ FrameCost measureFrame(int frames)
             stageClock.last = Clock::now();
             renderScene(markStage);
         }
-        const double frameMs = msPerFrame(perBatch, [] { renderScene(); });
-        const double blurred = msPerFrame(perBatch, blurredFrame);
-        const bool first = batch == 0;
-        for (int s = 0; s < frameStageCount; ++s) {
-            const double ms = stageClock.ms[s] / perBatch;
-            cost.stageMs[s] = first ? ms : std::min(cost.stageMs[s], ms);
-        }
-        cost.frameMs = first ? frameMs : std::min(cost.frameMs, frameMs);
-        blurredMs = first ? blurred : std::min(blurredMs, blurred);
+        for (int s = 0; s < frameStageCount; ++s) cost.stageMs[s] = std::min(cost.stageMs[s], stageClock.ms[s] / perBatch);
+        cost.frameMs = std::min(cost.frameMs, msPerFrame(perBatch, [] { renderScene(); }));
+        blurredMs = std::min(blurredMs, msPerFrame(perBatch, blurredFrame));
     }
     cost.blurMs = blurredMs - cost.frameMs;
     return cost;

@@ -110,9 +110,9 @@ void printStages(int frames, const char* pictures)
     game->sim->newRace();  // the car at rest and no clock: the same pictures in every run
     const double unit = fillUnitMs();
     std::printf("\none fill unit (a full-screen textured trilinear layer): %.2f ms\n", unit);
-    std::printf("the same layer as triangles in square cells of");
-    for (const int cell : {32, 16, 8}) std::printf(" %d px: %.2f,", cell, fillUnitMs(cell) / unit);
-    std::printf(" fill units\n");
+    std::printf("the same layer as triangles in square cells, in fill units:");
+    for (const int cell : {32, 16, 8}) std::printf(" %d px %.2f", cell, fillUnitMs(cell) / unit);
+    std::printf("\n");
     std::printf("default chase frame (buffer objects, culled), %d frames each; ms / fill units\n%-12s", frames, "view");
     for (const char* name : frameStageNames) std::printf(" %13s", name);
     std::printf(" %13s %13s %7s %7s\n", "frame", "blur adds", "fps", "meshes");

@@ -57,6 +57,9 @@ struct ChunkGrid {
     }
 };
 
+// A chunk's place in row-major order.
+std::size_t chunkIndex(int ci, int cj) { return static_cast<std::size_t>(cj * chunksPerSide + ci); }
+
 // Cells per side of every chunk, row-major.
 std::vector<int> chunkCells(const Terrain& terrain)
 {
@@ -166,10 +169,10 @@ struct Skirts {
 
 Skirts skirtsFor(const std::vector<int>& cells, int ci, int cj)
 {
-    const int own = cells[static_cast<std::size_t>(cj * chunksPerSide + ci)];
+    const int own = cells[chunkIndex(ci, cj)];
     const auto differs = [&](int i, int j) {
         if (i < 0 || j < 0 || i >= chunksPerSide || j >= chunksPerSide) return true;
-        return cells[static_cast<std::size_t>(j * chunksPerSide + i)] != own;
+        return cells[chunkIndex(i, j)] != own;
     };
     return {differs(ci, cj - 1), differs(ci, cj + 1), differs(ci - 1, cj), differs(ci + 1, cj)};
 }
@@ -206,8 +209,7 @@ std::vector<MeshPart> makeTerrainParts(const Terrain& terrain)
     const std::vector<int> cells = chunkCells(terrain);
     for (int cj = 0; cj < chunksPerSide; ++cj)
         for (int ci = 0; ci < chunksPerSide; ++ci)
-            buildChunk(sampleChunk(terrain, ci, cj, cells[static_cast<std::size_t>(cj * chunksPerSide + ci)]),
-                       skirtsFor(cells, ci, cj), out);
+            buildChunk(sampleChunk(terrain, ci, cj, cells[chunkIndex(ci, cj)]), skirtsFor(cells, ci, cj), out);
     return out;
 }
 
@@ -215,7 +217,7 @@ int terrainChunkOf(double x, double z)
 {
     const int i = std::clamp(static_cast<int>((x - Terrain::minX) / chunkSize), 0, chunksPerSide - 1);
     const int j = std::clamp(static_cast<int>((z - Terrain::minZ) / chunkSize), 0, chunksPerSide - 1);
-    return j * chunksPerSide + i;
+    return static_cast<int>(chunkIndex(i, j));
 }
 
 } // namespace world
