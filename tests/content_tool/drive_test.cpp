@@ -48,6 +48,41 @@ TEST(GeneratedCourse, TheAutopilotsDriverRacesTheStageWithoutAReset)
     }
 }
 
+// Put back where R puts a stranded car, at rest on a checkpoint facing along the road (on a
+// hairpin's apex, towards the outer wall), the autopilot's driver drives on from every one:
+// once it has tapped R for a car that stood still, it passes the next two checkpoints, or
+// reaches the finish, without another reset.
+TEST(GeneratedCourse, TheAutopilotsDriverDrivesOnFromEveryCheckpointItIsPutBackAt)
+{
+    const Model& world = content().world;
+    CheckpointList course;
+    std::string error;
+    ASSERT_TRUE(course.load(error, (sharedData() / "checkpoints.rdx").string())) << error;
+    for (int checkpoint = 1; checkpoint + 1 < course.count; ++checkpoint) {
+        for (const int stepsPerFrame : {1, 5}) {
+            SCOPED_TRACE(testing::Message() << "checkpoint " << checkpoint << ", " << 60 / stepsPerFrame
+                                            << " frames a second");
+            CheckpointList reached = course;
+            std::fill(reached.passed.begin(), reached.passed.begin() + checkpoint + 1, true);
+            reached.lastPassed = checkpoint;
+            TestDrive car(world.meshes[trackMeshNumber], course.positionAt(checkpoint), reached);
+            cookCourseMeshes(car.world, world);
+            Driver driver(car.sim.course());
+            DrivingKeys keys;
+            do {
+                keys = driver.keys(car.sim);
+                car.step(DrivingKeys{.reset = keys.reset});
+            } while (!keys.reset);
+            const int goal = std::min(checkpoint + 2, course.count - 1);
+            while (car.sim.time() < 40.0 && car.sim.course().lastPassed < goal && driver.resets() == 1) {
+                car.step(driver.keys(car.sim), stepsPerFrame);
+            }
+            EXPECT_EQ(driver.resets(), 1) << driver.resetReason();
+            EXPECT_EQ(car.sim.course().lastPassed, goal);
+        }
+    }
+}
+
 // A player who holds W from the start and never steers reaches top speed on the start
 // straight and runs on into the first right-hand bend, onto its outer wall. Scraping along
 // the wall, the car stays upright on the road: it neither climbs the wall nor rolls over it.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include "physics/DrivingControl.h"
 
 namespace {
 
@@ -10,6 +11,10 @@ constexpr float wheelBase = 6.0f;
 constexpr double patienceSeconds = 5.0;
 constexpr double onItsSideSeconds = 1.0;
 constexpr int pointsPerLeg = 40;
+constexpr float hairpinSpeed = 14.0f;
+// Below this speed a car put back waits for its steering before it drives on.
+constexpr float settingOffSpeed = 5.0f;
+constexpr float steeringTolerance = 0.05f;
 
 using Point = Driver::Point;
 
@@ -54,6 +59,13 @@ Point curve(const Mark& a, const Mark& b, float t)
             blend(a.at.z, std::sin(a.heading), b.at.z, std::sin(b.heading))};
 }
 
+// Whether the steering is within reach of the angle wanted, or as near as the lock allows.
+bool steeringReady(float steering, float wanted, float speedValue)
+{
+    const float lock = steeringLimit(speedValue);
+    return std::fabs(std::clamp(wanted, -lock, lock) - steering) < steeringTolerance;
+}
+
 int firstUnpassed(const CheckpointList& course)
 {
     const auto at = std::find(course.passed.begin(), course.passed.end(), false);
@@ -91,6 +103,7 @@ DrivingKeys Driver::keys(const Simulation& sim)
         k.reset = true;
         ++resets_;
         at_ = furthest_ = 0;
+        putBackBefore_ = next;
         return k;
     }
     const float ahead = std::max(8.0f, speed * 0.8f);
@@ -103,8 +116,14 @@ DrivingKeys Driver::keys(const Simulation& sim)
     const float wanted = std::atan(2.0f * wheelBase * std::sin(-error) / ahead);
     k.left = steering < wanted - 0.01f;
     k.right = steering > wanted + 0.01f;
-    const float limit = speedLimit();
-    k.forward = speed < limit;
+    // Put back, the car stands facing along the road, which on a hairpin's apex is towards the
+    // outer wall. Until the next checkpoint it goes at hairpin pace and sets off only once the
+    // steering has turned: the right lock builds slowly, and a car that sets off sooner or
+    // faster runs wide into the wall, where it makes no headway and is put back there again.
+    const bool putBack = next == putBackBefore_;
+    const float limit = putBack ? std::min(speedLimit(), hairpinSpeed) : speedLimit();
+    const bool waiting = putBack && speed < settingOffSpeed && !steeringReady(steering, wanted, sim.speed());
+    k.forward = speed < limit && !waiting;
     k.brake = speed > limit + 5.0f;
     return k;
 }
@@ -134,7 +153,7 @@ float Driver::speedLimit() const
         sharpest = std::max(sharpest, std::abs(turn) / std::max(span, 1.0f));
     }
     // `sharpest` is the curvature, one over the bend's radius.
-    if (sharpest > 1.0f / 40.0f) return 14.0f;
+    if (sharpest > 1.0f / 40.0f) return hairpinSpeed;
     if (sharpest > 1.0f / 90.0f) return 25.0f;
     if (sharpest > 1.0f / 200.0f) return 45.0f;
     return 70.0f;

@@ -9,7 +9,7 @@
 // Chooses the keys a steady driver would hold: it follows a line through the checkpoints,
 // along the road's direction at each of them, aims a little ahead of the car, slows for the
 // bends it sees coming, and taps R when the car has made no headway along the line for a
-// while or lies on its side.
+// while or lies on its side. Put back, it sets off with care until the next checkpoint.
 class Driver {
 public:
     struct Point {
@@ -34,6 +34,7 @@ private:
     std::vector<int> checkpoint_;  // the checkpoint each point of the line leads to
     std::size_t at_ = 0;           // the point of the line nearest the car
     int resets_ = 0;
+    int putBackBefore_ = -1;  // the checkpoint ahead when the car was last put back; -1 before any reset
     const char* resetReason_ = "";
     std::size_t furthest_ = 0;  // the furthest point of the line reached since the last reset
     double progressAt_ = -1.0;  // simulated time when the car last reached a point further on; none yet below 0
