@@ -35,17 +35,24 @@ double residentMb()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// What the allocator has handed out and not had back, at the same quiet moment: the game's and
+// the GL driver's heap, without the mappings the driver makes itself (its compiled shaders),
+// which resident memory counts too.
+double heapInUseMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
 struct RaceFigures {
     RaceOutcome outcome;
     double residentMb;
+    double heapMb;
 };
 
 void printRace(int number, const RaceFigures& race)
 {
     const RaceOutcome& o = race.outcome;
-    std::printf("race %d: %s, %d resets, %ld frames, frame %.1f ms mean %.1f ms worst, %d GL errors, resident %.1f MB\n",
+    std::printf("race %d: %s, %d resets, %ld frames, frame %.1f ms mean %.1f ms worst, %d GL errors, resident %.1f MB, "
+                "heap in use %.1f MB\n",
                 number, o.displayed.c_str(), o.resets, o.frames, o.meanFrameMs, o.worstFrameMs, o.glErrors,
-                race.residentMb);
+                race.residentMb, race.heapMb);
     std::fflush(stdout);
 }
 
@@ -105,8 +112,9 @@ int soak(double seconds)
     std::vector<RaceFigures> races;
     do {
         if (!races.empty()) restartRace();
-        RaceFigures race{driveRace(secondsLimit), 0.0};
+        RaceFigures race{driveRace(secondsLimit), 0.0, 0.0};
         race.residentMb = residentMb();
+        race.heapMb = heapInUseMb();
         races.push_back(race);
         printRace(static_cast<int>(races.size()), race);
         if (!race.outcome.why.empty()) break;
