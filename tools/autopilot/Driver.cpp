@@ -11,6 +11,7 @@ constexpr float wheelBase = 6.0f;
 constexpr double patienceSeconds = 5.0;
 constexpr double onItsSideSeconds = 1.0;
 constexpr int pointsPerLeg = 40;
+// The pace for the sharpest bends, the least `speedLimit` gives.
 constexpr float hairpinSpeed = 14.0f;
 // Below this speed a car put back waits for its steering before it drives on.
 constexpr float settingOffSpeed = 5.0f;
@@ -121,7 +122,7 @@ DrivingKeys Driver::keys(const Simulation& sim)
     // steering has turned: the right lock builds slowly, and a car that sets off sooner or
     // faster runs wide into the wall, where it makes no headway and is put back there again.
     const bool putBack = next == putBackBefore_;
-    const float limit = putBack ? std::min(speedLimit(), hairpinSpeed) : speedLimit();
+    const float limit = putBack ? hairpinSpeed : speedLimit();
     const bool waiting = putBack && speed < settingOffSpeed && !steeringReady(steering, wanted, sim.speed());
     k.forward = speed < limit && !waiting;
     k.brake = speed > limit + 5.0f;

@@ -112,9 +112,8 @@ int soak(double seconds)
     std::vector<RaceFigures> races;
     do {
         if (!races.empty()) restartRace();
-        RaceFigures race{driveRace(secondsLimit), 0.0, 0.0};
-        race.residentMb = residentMb();
-        race.heapMb = heapInUseMb();
+        // Braced members are worked out in order: the memory is read once the race is over.
+        const RaceFigures race{driveRace(secondsLimit), residentMb(), heapInUseMb()};
         races.push_back(race);
         printRace(static_cast<int>(races.size()), race);
         if (!race.outcome.why.empty()) break;
