@@ -23,10 +23,16 @@ int32_t loadModelTexture(TextureTable& table, const std::string& name)
         std::fprintf(stderr, "%s: picture missing or unreadable, drawn untextured\n", name.c_str());
         return table.add(name, nullptr, 0, 0, 0);
     }
-    if (name.find("terrain") != std::string::npos) {
+    const bool ground = name.find("terrain") != std::string::npos;
+    if (ground) {
         rotateQuarter(*picture);
     } else {
         flipVertically(*picture);
     }
-    return table.add(name, picture->pixels.data(), picture->width, picture->height, 0);
+    const int32_t index = table.add(name, picture->pixels.data(), picture->width, picture->height, 0);
+    // The ground fills most of the screen, mostly minified. Its noise-like pictures look the
+    // same from the nearest level (within a few levels of 255), and software GL then reads
+    // half the texels: about a fifth of the world's cost on an ordinary view.
+    if (ground && index >= 0) table.sampleNearestLevel(index);
+    return index;
 }

@@ -75,6 +75,12 @@ void setMinification(int magnificationMode, int mipmapMode)
 
 }  // namespace
 
+void TextureTable::sampleNearestLevel(int32_t index) const
+{
+    glBindTexture(GL_TEXTURE_2D, glNames[size_t(index)]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
 void TextureTable::applyFilter(int magnificationMode, int mipmapMode) const
 {
     for (int32_t i = 0; i < count; ++i) {

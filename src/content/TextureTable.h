@@ -29,6 +29,10 @@ struct TextureTable {
     // 1 linear; mipmap mode 0 off, 1 nearest, 2 linear; other values leave a filter as is.
     void applyFilter(int magnificationMode, int mipmapMode) const;
 
+    // Entry `index` is sampled bilinearly from its nearest mipmap level instead of blending
+    // two levels, which halves its texture reads where it is minified.
+    void sampleNearestLevel(int32_t index) const;
+
 private:
     // Fills the bound texture object from `pixels` as `add` describes.
     static void upload(const unsigned char* pixels, int width, int height, int format);

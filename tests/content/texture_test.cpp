@@ -186,7 +186,7 @@ TEST(TextureTableGl, FilterModesSetEveryModelTextureButTheSpeedometer)
     }
 }
 
-TEST(ModelTextureGl, TerrainPicturesAreTurnedOthersFlippedMissingOnesStayUntextured)
+TEST(ModelTextureGl, TerrainPicturesAreTurnedAndReadFromOneLevelOthersFlippedMissingOnesStayUntextured)
 {
     useSharedGl();
     ilInit();
@@ -219,6 +219,9 @@ TEST(ModelTextureGl, TerrainPicturesAreTurnedOthersFlippedMissingOnesStayUntextu
         }
     EXPECT_EQ(levelWidth(table.glNames[terrainIndex], 0), 4);
     EXPECT_EQ(textureRgb(table.glNames[terrainIndex], 4, 2), expectedTerrain);
+    // The ground is read from its nearest mipmap level; everything else blends two.
+    EXPECT_EQ(textureParameter(table.glNames[roadIndex], GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(textureParameter(table.glNames[terrainIndex], GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_NEAREST);
 
     testing::internal::CaptureStderr();
     const std::string missing = (folder / "gone.png").string();
