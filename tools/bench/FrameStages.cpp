@@ -43,10 +43,29 @@ void markStage(FrameStage stage)
     stageClock.last = now;
 }
 
-void blurredFrame()
+// When the scene under the blur was finished, in the frame being blurred.
+Clock::time_point sceneDone;
+
+void finishedScene()
+{
+    renderScene();
+    glFinish();
+    sceneDone = Clock::now();
+}
+
+// Milliseconds per frame of the blur's own work (the previous frame laid over the scene and
+// the result kept), timed from the finished scene: a difference of two whole frames' times
+// would carry both frames' noise.
+double blurMsPerFrame(int frames)
 {
     game->motionBlur.alpha = 0.5f;
-    game->motionBlur.drawBlurred(renderScene);
+    double ms = 0.0;
+    for (int i = 0; i < frames; ++i) {
+        game->motionBlur.drawBlurred(finishedScene);
+        glFinish();
+        ms += msSince(sceneDone);
+    }
+    return ms / frames;
 }
 
 // Milliseconds per frame of `draw`, finished.
@@ -100,7 +119,7 @@ FrameCost measureFrame(int frames)
     FrameCost cost{};
     std::fill(std::begin(cost.stageMs), std::end(cost.stageMs), unmeasured);
     cost.frameMs = unmeasured;
-    double blurredMs = unmeasured;
+    cost.blurMs = unmeasured;
     for (int batch = 0; batch < batches; ++batch) {
         stageClock = StageClock{};
         for (int i = 0; i < perBatch; ++i) {
@@ -110,8 +129,7 @@ FrameCost measureFrame(int frames)
         }
         for (int s = 0; s < frameStageCount; ++s) cost.stageMs[s] = std::min(cost.stageMs[s], stageClock.ms[s] / perBatch);
         cost.frameMs = std::min(cost.frameMs, msPerFrame(perBatch, [] { renderScene(); }));
-        blurredMs = std::min(blurredMs, msPerFrame(perBatch, blurredFrame));
+        cost.blurMs = std::min(cost.blurMs, blurMsPerFrame(perBatch));
     }
-    cost.blurMs = blurredMs - cost.frameMs;
     return cost;
 }
