@@ -6,7 +6,7 @@ void MotionBlur::init()
 {
     width = 1024;
     height = 768;
-    filter = GL_LINEAR;
+    filter = GL_NEAREST;
     red = green = blue = 1.0f;
     alpha = 0.0f;
     createTexture();

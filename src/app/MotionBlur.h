@@ -8,14 +8,16 @@
 struct MotionBlur {
     int width = 0;
     int height = 0;
-    GLenum filter = GL_LINEAR;
+    GLenum filter = GL_NEAREST;
     float red = 1.0f;
     float green = 1.0f;
     float blue = 1.0f;
     float alpha = 0.0f;
     GLuint texture = 0;
 
-    // Sets the 1024 x 768 size, white modulation and linear filter, and creates the texture.
+    // Sets the 1024 x 768 size, white modulation and nearest filter, and creates the texture.
+    // The texture lies texel on pixel over the screen, so nearest reads what linear would,
+    // at less cost.
     void init();
     // Creates the black texture; true when no OpenGL error is pending afterwards.
     bool createTexture();

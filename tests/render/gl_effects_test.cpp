@@ -118,6 +118,34 @@ TEST_F(RenderTest, FirstBlurredFrameDarkensByAlphaAndFeedsTheNext)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// The kept frame goes back over the screen texel on pixel: laid over a black scene at full
+// opacity, a picture whose every pixel differs from its neighbours comes back unchanged, not
+// shifted or mixed with its neighbours.
+TEST_F(RenderTest, TheKeptFrameComesBackPixelForPixel)
+{
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    MotionBlur blur;
+    blur.init();
+    glEnable(GL_TEXTURE_2D);
+    static const auto patternScene = [] {
+        std::vector<std::uint8_t> pattern(1024 * 768 * 3);
+        for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<std::uint8_t>((i * 37) % 251);
+        glDisable(GL_TEXTURE_2D);
+        glWindowPos2i(0, 0);
+        glDrawPixels(1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pattern.data());
+        glEnable(GL_TEXTURE_2D);
+    };
+    static const auto blackScene = [] { glClear(GL_COLOR_BUFFER_BIT); };
+    blur.alpha = 0.0f;  // the pattern alone, kept
+    blur.drawBlurred(patternScene);
+    const std::vector<std::uint8_t> kept = readBackBuffer();
+    blur.alpha = 1.0f;  // the kept frame alone over black
+    blur.drawBlurred(blackScene);
+    EXPECT_TRUE(readBackBuffer() == kept);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(RenderTest, NullErrorTextPrintsAsNone)
 {
     Font font(-12, 400, 3);
