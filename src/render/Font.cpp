@@ -22,11 +22,12 @@ void callGlyphs(GLuint listBase, const char* text, std::size_t length)
     glPopAttrib();
 }
 
-// The text in black one pixel off in each of the eight directions, from the current raster
-// position; the raster position and its colour are put back for the text itself. The current
-// colour is set again afterwards: with colour tracking on, glColor also sets the material,
-// which would otherwise stay black for the next frame's world.
-void drawOutline(GLuint listBase, const char* text, std::size_t length)
+// The text's black outline from the current raster position: every glyph grown by one pixel
+// all round, drawn once (the same pixels as the glyph drawn at the eight one-pixel offsets).
+// The raster position and its colour are put back for the text itself. The current colour is
+// set again afterwards: with colour tracking on, glColor also sets the material, which would
+// otherwise stay black for the next frame's world.
+void drawOutline(GLuint outlineBase, const char* text, std::size_t length)
 {
     GLboolean valid = GL_FALSE;
     glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
@@ -37,13 +38,8 @@ void drawOutline(GLuint listBase, const char* text, std::size_t length)
     glGetFloatv(GL_CURRENT_RASTER_POSITION, at);
     glGetFloatv(GL_CURRENT_COLOR, current);
     glColor4f(0.0f, 0.0f, 0.0f, colour[3]);
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            if (dx == 0 && dy == 0) continue;
-            glWindowPos3f(at[0] + static_cast<float>(dx), at[1] + static_cast<float>(dy), at[2]);
-            callGlyphs(listBase, text, length);
-        }
-    }
+    glWindowPos3f(at[0], at[1], at[2]);  // takes the black as the raster colour
+    callGlyphs(outlineBase, text, length);
     glColor4fv(colour);
     glWindowPos3f(at[0], at[1], at[2]);
     glColor4fv(current);
@@ -57,11 +53,49 @@ void compileGlyph(GLuint list, const platform::Glyph& glyph)
              glyph.bits.empty() ? nullptr : glyph.bits.data());
     glEndList();
 }
+
+// The byte holding pixel (x, y) of a bitmap `width` pixels wide, rows padded to whole bytes.
+std::size_t byteOf(int width, int x, int y)
+{
+    return static_cast<std::size_t>(y) * (static_cast<std::size_t>(width + 7) / 8) + static_cast<std::size_t>(x) / 8;
+}
+
+std::uint8_t bitOf(int x) { return static_cast<std::uint8_t>(0x80 >> (x % 8)); }
+
+bool bitSet(const platform::Glyph& glyph, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= glyph.width || y >= glyph.rows) return false;
+    return (glyph.bits[byteOf(glyph.width, x, y)] & bitOf(x)) != 0;
+}
+
+// The glyph grown by one pixel on every side, its bitmap one pixel further left and down, with
+// the same pen movement.
+platform::Glyph grown(const platform::Glyph& glyph)
+{
+    if (glyph.bits.empty()) return glyph;
+    platform::Glyph outline = glyph;
+    outline.width = glyph.width + 2;
+    outline.rows = glyph.rows + 2;
+    outline.left = glyph.left - 1;
+    outline.top = glyph.top + 1;
+    outline.bits.assign(byteOf(outline.width, 0, outline.rows), 0);
+    for (int y = 0; y < outline.rows; ++y) {
+        for (int x = 0; x < outline.width; ++x) {
+            bool near = false;
+            for (int dy = -2; dy <= 0; ++dy) {
+                for (int dx = -2; dx <= 0; ++dx) near = near || bitSet(glyph, x + dx, y + dy);
+            }
+            if (near) outline.bits[byteOf(outline.width, x, y)] |= bitOf(x);
+        }
+    }
+    return outline;
+}
 } // namespace
 
 Font::Font(int height, int weight, int /*quality: glyph bitmaps are one bit deep either way*/)
 {
     listBase = glGenLists(codeCount);
+    outlineBase_ = glGenLists(codeCount);
     const platform::GlyphSet set = platform::renderGlyphs(std::abs(height), weight, firstCode, codeCount);
     if (!set.error.empty()) {
         std::fprintf(stderr, "Rallodex: %s; text will not be shown\n", set.error.c_str());
@@ -72,6 +106,7 @@ Font::Font(int height, int weight, int /*quality: glyph bitmaps are one bit deep
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int k = 0; k < codeCount; ++k) {
         compileGlyph(listBase + k, set.glyphs[k]);
+        compileGlyph(outlineBase_ + k, grown(set.glyphs[k]));
         advances_[static_cast<std::size_t>(k)] = set.glyphs[k].advance;
     }
     glPopClientAttrib();
@@ -97,7 +132,7 @@ void Font::print(const char* format, ...)
             text[length] = '?'; // only the font's own lists may be called
         }
     }
-    drawOutline(listBase, text, length);
+    drawOutline(outlineBase_, text, length);
     callGlyphs(listBase, text, length);
 }
 
@@ -111,4 +146,8 @@ int Font::width(const std::string& text) const
     return pixels;
 }
 
-void Font::release() { glDeleteLists(listBase, codeCount); }
+void Font::release()
+{
+    glDeleteLists(listBase, codeCount);
+    glDeleteLists(outlineBase_, codeCount);
+}

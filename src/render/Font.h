@@ -22,4 +22,5 @@ public:
 
 private:
     std::array<int, 96> advances_{};  // pen movement of each character 32..127, pixels
+    GLuint outlineBase_ = 0;          // lists of the glyphs grown by a pixel, for the outline
 };

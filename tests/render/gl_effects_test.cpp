@@ -165,6 +165,42 @@ TEST_F(RenderTest, NullErrorTextPrintsAsNone)
     font.release();
 }
 
+// Light text's outline is the text drawn in black one pixel off in each of the eight
+// directions, the text over it: drawn here that way through the font's own glyph lists, from
+// a raster position between pixels, and compared with what print draws.
+TEST_F(RenderTest, TheOutlineIsTheTextInBlackAtTheEightOnePixelOffsets)
+{
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    Font font(-24, 700, 4);
+    const char text[] = "Ag 0:9,W|_~j";
+    const auto glyphs = [&](float x, float y) {
+        glWindowPos2f(x, y);
+        glListBase(font.listBase - 32);
+        glCallLists(static_cast<GLsizei>(sizeof text - 1), GL_UNSIGNED_BYTE, text);
+    };
+    glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3f(0, 0, 0);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx != 0 || dy != 0) glyphs(100.4f + static_cast<float>(dx), 200.6f + static_cast<float>(dy));
+        }
+    }
+    glColor3f(1, 1, 1);
+    glyphs(100.4f, 200.6f);
+    const std::vector<std::uint8_t> expected = readBackBuffer();
+    glClear(GL_COLOR_BUFFER_BIT);
+    glWindowPos2f(100.4f, 200.6f);
+    font.print("%s", text);
+    const std::vector<std::uint8_t> printed = readBackBuffer();
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_GT(std::count(expected.begin(), expected.end(), 0), 3 * 300);
+    EXPECT_TRUE(printed == expected);
+    font.release();
+}
+
 }  // namespace
 
 namespace {
