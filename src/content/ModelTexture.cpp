@@ -31,8 +31,8 @@ int32_t loadModelTexture(TextureTable& table, const std::string& name)
     }
     const int32_t index = table.add(name, picture->pixels.data(), picture->width, picture->height, 0);
     // The ground fills most of the screen, mostly minified. Its noise-like pictures look the
-    // same from the nearest level (within a few levels of 255), and software GL then reads
-    // half the texels: about a fifth of the world's cost on an ordinary view.
+    // same from the nearest level (no pixel of the fixed views more than 21 of 255 apart), and
+    // software GL then reads half the texels: about a fifth of the world's cost on most views.
     if (ground && index >= 0) table.sampleNearestLevel(index);
     return index;
 }
