@@ -61,10 +61,21 @@ void Camera::mouseLook()
     pitch += static_cast<float>(dy) / 1000.0f;
 }
 
-void placeCarCamera(Camera& camera, const physics::Pose& chassis, bool egoCamera)
+void placeCarCamera(Camera& camera, const physics::Pose& chassis, CameraView view)
 {
-    const CarView view = carView(chassis, egoCamera);
-    camera.eye = view.eye;
-    camera.center = view.center;
-    camera.up = view.up;
+    const CarView placed = carView(chassis, view);
+    camera.lookAt(placed.eye, placed.center, placed.up);
+}
+
+void Camera::lookAt(const Vector4& from, const Vector4& to, const Vector4& upward)
+{
+    eye = from;
+    center = to;
+    up = upward;
+    const Vector4 look = to - from;
+    const float level = std::sqrt(look.x * look.x + look.z * look.z);
+    if (level > 0.0f) {
+        yaw = std::atan2(look.z, look.x);
+        pitch = look.y / level;
+    }
 }

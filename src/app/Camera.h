@@ -1,5 +1,6 @@
 #pragma once
 #include "math/Vector4.h"
+#include "physics/CarCamera.h"
 #include "platform/physics/Pose.h"
 
 // An eye looking at a point. yaw is the heading (the horizontal look direction is
@@ -13,6 +14,8 @@ public:
     void strafeLeft(float divisor);
     void moveUp(float divisor);
     void moveDown(float divisor);
+    // Looks from `from` at `to` with `upward` up; the heading and pitch follow the look.
+    void lookAt(const Vector4& from, const Vector4& to, const Vector4& upward);
     // Turns by the cursor's offset from the screen centre and puts the cursor back there.
     void mouseLook();
 
@@ -23,5 +26,6 @@ public:
     float pitch = 0.0f;
 };
 
-// Puts the car camera where the car's chase or driver's-seat view is; only eye, center and up change.
-void placeCarCamera(Camera& camera, const physics::Pose& chassis, bool egoCamera);
+// Puts the car camera where the car's `view` is, its heading and pitch those of its look, so
+// the lens flare and a free camera taken over from it look the same way.
+void placeCarCamera(Camera& camera, const physics::Pose& chassis, CameraView view);

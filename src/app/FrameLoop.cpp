@@ -1,124 +1,156 @@
 #include "app/FrameLoop.h"
+#include <cmath>
 #include <cstdio>
-#include <optional>
 #include <string>
-#include "app/FramePacer.h"
-#include "app/Game.h"
-#include "content/CarModel.h"
+#include "app/App.h"
+#include <algorithm>
+#include "app/HelpScreen.h"
+#include "app/Input.h"
+#include "app/Options.h"
 #include "app/RenderScene.h"
+#include "app/Screens.h"
 #include "app/Window.h"
 #include "app/WindowProc.h"
-#include "platform/clock.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
 
 namespace {
 int exitCode = 0;
-FramePacer pacer(60.0);
 
-void presentFrame()
+// The title's camera circles the course slowly, high over it, looking at its middle.
+void turnTitleCamera(App& app)
 {
-    platform::presentCanvas();
-    if (game->paced && !platform::swapIsPaced()) {
-        pacer.wait();
-    }
+    constexpr float turnSeconds = 240.0f;  // one full turn
+    const CheckpointList& course = app.race.sim->course();
+    Vector4 middle;
+    for (const Vector4& position : course.positions) middle += position;
+    middle = middle.scaled(1.0f / static_cast<float>(std::max<std::size_t>(course.positions.size(), 1)));
+    const float angle = app.ui.titleSeconds / turnSeconds * 6.2831853f;
+    app.views.freeCamera.lookAt(
+        Vector4(middle.x + 1400.0f * std::cos(angle), middle.y + 700.0f, middle.z + 1400.0f * std::sin(angle)), middle,
+        Vector4(0.0f, 1.0f, 0.0f));
 }
 
-// The scene, through the motion blur when the car is fast and wireframe is off.
-void drawScene()
+// The race runs on the race screen, and on the results screen the car is braked to a stop;
+// the other screens hold it.
+void advanceRace(App& app, std::int64_t now, std::int64_t frequency)
 {
-    const std::optional<float> blur = motionBlurAlpha(game->sim->speed(), game->wireframe);
-    if (!blur) {
-        renderScene();
+    if (app.ui.screen == Screen::Results) {
+        app.race.input.keys = DrivingKeys{};
+        app.race.input.keys.brake = true;
+    } else if (app.ui.screen != Screen::Race) {
+        holdRace(app.race);
         return;
     }
-    game->motionBlur.alpha = *blur;
-    game->motionBlur.drawBlurred(renderScene);
-}
-
-// A failed save is told to the player.
-void tellSaveError(Game& g, const std::string& error)
-{
-    if (!error.empty()) {
+    const StepOutcome outcome = runRaceSteps(app.race, now, frequency);
+    for (const std::string& error : outcome.errors) {
         std::fprintf(stderr, "%s\n", error.c_str());
-        g.statusMessage.show(error.c_str());
+        app.ui.status.show(error);
+    }
+    if (outcome.finished) openResults(app);
+}
+
+void advanceViews(App& app)
+{
+    placeCarCamera(app.views.carCamera, app.race.sim->physics().chassis->pose(),
+                   carCameraView(app.views, app.settings.camera));
+    if (app.ui.screen == Screen::Title) {
+        app.ui.titleSeconds += app.clock.seconds();
+        turnTitleCamera(app);
     }
 }
 
-// The finishing time goes into the highscore table, and a new best run's recording becomes
-// the ghost of the races after this one.
-void storeRaceTime(Game& g)
+// The menus' screens are drawn over the course seen from the title's camera or over the
+// frozen race they were opened from.
+bool overTitle(const App& app)
 {
-    tellSaveError(g, g.bestRun.finish(g.sim->recording(), g.highscores));
-    tellSaveError(g, g.highscores.insert(g.sim->race().timeMs));
+    const Screen screen = app.ui.screen;
+    return screen == Screen::Title ||
+           ((screen == Screen::Settings || screen == Screen::BestTimes) && app.ui.behindSettings == Screen::Title);
 }
 
-// Runs the steps the wall time since the last frame calls for, then puts the car camera on
-// the car as the last step left it.
-void advanceSimulation(Game& g)
+void drawScreen(App& app)
 {
-    const int steps = g.stepClock.stepsFor(platform::counterNow(), platform::counterFrequency());
-    if (g.sim->runFrame(steps, g.stepInput)) {
-        storeRaceTime(g);
+    if (app.ui.helpVisible) {
+        drawHelpPage(app.resources.effectTextures.menu, *app.resources.smallFont);
+        return;
     }
-    placeCarCamera(g.carCamera, g.sim->physics().chassis->pose(), g.egoCamera);
-}
-
-void drawFrame()
-{
-    game->handleKeys();
-    game->handleMouse();
-    if (game->helpVisible) {
-        game->holdSimulation();
-        game->helpScreen.draw(*game->smallFont);
+    if (overTitle(app)) {
+        drawScene(app, app.views.freeCamera);
+        app.resources.motionBlur.apply(std::nullopt);
     } else {
-        advanceSimulation(*game);
-        drawScene();
+        drawRaceView(app);
     }
-    presentFrame();
+    if (app.ui.screen != Screen::Race) {
+        drawMenuPanel(*app.resources.largeFont, *app.resources.smallFont, screenPanel(app));
+    }
+}
+
+void presentFrame(App& app)
+{
+    platform::presentCanvas();
+    if (app.paced && !platform::swapIsPaced()) app.pacer.wait();
 }
 } // namespace
 
-PassResult dispatchNextMessage()
+void runFrame(App& app)
+{
+    const std::int64_t now = platform::counterNow();
+    const std::int64_t frequency = platform::counterFrequency();
+    app.clock.tick(now, frequency);
+    sampleInput(app);
+    if (app.ui.helpVisible) {
+        holdRace(app.race);
+        app.clock.hold();
+    } else {
+        advanceRace(app, now, frequency);
+    }
+    advanceViews(app);
+    advanceEffects(app.effects, app.settings.display, !app.views.freeCameraOn, app.clock.seconds());
+    drawScreen(app);
+}
+
+PassResult dispatchNextMessage(App& app)
 {
     platform::WindowMessage message;
-    if (!platform::takeMessage(message)) {
-        return PassResult::Idle;
-    }
+    if (!platform::takeMessage(message)) return PassResult::Idle;
     if (message.type == platform::MessageType::Quit) {
         exitCode = message.exitCode;
         return PassResult::Quit;
     }
-    windowProc(message);
+    windowProc(app, message);
     return PassResult::Message;
 }
 
-PassResult framePass()
+PassResult framePass(App& app)
 {
-    const PassResult handled = dispatchNextMessage();
-    if (handled != PassResult::Idle) {
-        return handled;
-    }
-    if (!game->active || game->paused) {
+    const PassResult handled = dispatchNextMessage(app);
+    if (handled != PassResult::Idle) return handled;
+    if (!app.ui.active || app.ui.paused) {
         platform::waitForEvent();
         return PassResult::Idle;
     }
-    drawFrame();
+    runFrame(app);
+    presentFrame(app);
     return PassResult::Frame;
 }
 
 int quitExitCode() { return exitCode; }
 
-int runGame(bool fullScreen)
+int runGame(const Options& options)
 {
-    const int created = createWindow("Rallodex", 1024, 768, fullScreen);
+    App app;
+    const bool fullScreen = options.windowChosen ? false : app.settings.display.fullScreen;
+    const int created = createWindow(app, "Rallodex", 1024, 768, fullScreen);
     if (created != windowOk) {
         std::fprintf(stderr, "Rallodex: %s (code %d)\n", windowResultText(created), created);
         return created;
     }
-    while (framePass() != PassResult::Quit) {
+    if (!options.stage.empty()) driveNewRace(app);
+    while (framePass(app) != PassResult::Quit) {
     }
-    destroyWindow();
+    destroyWindow(app);
     return quitExitCode();
 }

@@ -49,13 +49,13 @@ void printLines(Font& font, const Line (&lines)[count], float x)
 
 }  // namespace
 
-void HelpScreen::draw(Font& font) const
+void drawHelpPage(GLuint picture, Font& font)
 {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glColor3f(1.0f, 1.0f, 1.0f);
-    drawScreenQuad(texture, 1024.0f, 768.0f);
+    drawScreenQuad(picture, 1024.0f, 768.0f);
     glDisable(GL_LIGHTING);
     glBindTexture(GL_TEXTURE_2D, 0);
     glLoadIdentity();

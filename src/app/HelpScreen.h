@@ -3,13 +3,6 @@
 
 class Font;
 
-// The help page: a full-screen picture with the driving keys printed over it in black and the
-// gamepad's controls beside them in white.
-class HelpScreen {
-public:
-    void init(GLuint picture) { texture = picture; }
-    // Draws one frame of the page; the caller presents it.
-    void draw(Font& font) const;
-
-    GLuint texture = 0;
-};
+// The help page: the full-screen `picture` with the driving keys printed over it in black and
+// the gamepad's controls beside them in white. One frame; the caller presents it.
+void drawHelpPage(GLuint picture, Font& font);

@@ -8,7 +8,7 @@ void MotionBlur::init()
     height = 768;
     filter = GL_NEAREST;
     red = green = blue = 1.0f;
-    alpha = 0.0f;
+    kept = false;
     createTexture();
 }
 
@@ -23,10 +23,20 @@ bool MotionBlur::createTexture()
     return glGetError() == GL_NO_ERROR;
 }
 
-void MotionBlur::drawBlurred(void (*scene)())
+void MotionBlur::apply(std::optional<float> alpha)
 {
-    glViewport(0, 0, width, height);
-    scene();
+    if (!alpha) {
+        kept = false;
+        return;
+    }
+    if (kept) blendKept(*alpha);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    kept = true;
+}
+
+void MotionBlur::blendKept(float alpha) const
+{
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -34,9 +44,6 @@ void MotionBlur::drawBlurred(void (*scene)())
     drawScreenQuad(texture, static_cast<float>(width), static_cast<float>(height));
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
-    glViewport(0, 0, 1024, 768);
 }
 
 std::optional<float> motionBlurAlpha(float speed, bool wireframe)

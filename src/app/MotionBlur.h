@@ -12,8 +12,8 @@ struct MotionBlur {
     float red = 1.0f;
     float green = 1.0f;
     float blue = 1.0f;
-    float alpha = 0.0f;
     GLuint texture = 0;
+    bool kept = false;  // the texture holds the last blurred frame
 
     // Sets the 1024 x 768 size, white modulation and nearest filter, and creates the texture.
     // The texture lies texel on pixel over the screen, so nearest reads what linear would,
@@ -21,9 +21,12 @@ struct MotionBlur {
     void init();
     // Creates the black texture; true when no OpenGL error is pending afterwards.
     bool createTexture();
-    // Draws the scene, which covers the whole screen, and the previous image over it, then
-    // copies the frame into the texture's rectangle (the texture itself is kept).
-    void drawBlurred(void (*scene)());
+    // Over the finished scene, which covers the whole screen: the kept frame at opacity
+    // `alpha`, then the result kept for the next frame. Without an alpha the kept frame is
+    // forgotten, so a blur that starts again starts from the scene, never from a stale frame.
+    void apply(std::optional<float> alpha);
+    // The kept frame over the picture at opacity `alpha`.
+    void blendKept(float alpha) const;
 };
 
 // The blur opacity for a speed value: none up to speed 3 or in wireframe, else speed / 10

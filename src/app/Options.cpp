@@ -1,12 +1,35 @@
 #include "app/Options.h"
 #include <cstring>
 
+namespace {
+
+bool knownStage(const std::string& name)
+{
+    for (const char* known : stageNames) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 Options parseOptions(int argc, const char* const* argv)
 {
     Options options;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--window") == 0) {
             options.fullScreen = false;
+            options.windowChosen = true;
+        } else if (std::strcmp(argv[i], "--stage") == 0) {
+            if (i + 1 == argc) {
+                options.error = "--stage needs a stage's name (alpine)";
+                return options;
+            }
+            options.stage = argv[++i];
+            if (!knownStage(options.stage)) {
+                options.error = "no stage is called '" + options.stage + "' (the stages: alpine)";
+                return options;
+            }
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             options.help = true;
         } else {
@@ -19,12 +42,15 @@ Options parseOptions(int argc, const char* const* argv)
 
 const char* optionsHelp()
 {
-    return "Usage: rallodex [--window] [--help]\n"
-           "A time trial on a mountain stage. Without options the game fills the screen at the\n"
-           "desktop's own resolution; the display mode is never changed.\n"
+    return "Usage: rallodex [--window] [--stage NAME] [--help]\n"
+           "A time trial on a mountain stage. The game opens on its title screen; without options it\n"
+           "fills the screen at the desktop's own resolution (the display mode is never changed),\n"
+           "or keeps to a window when the settings say so.\n"
            "\n"
-           "  --window   play in a 1024x768 window (it can be resized)\n"
-           "  --help     show this text and quit\n"
+           "  --window       play in a 1024x768 window (it can be resized)\n"
+           "  --stage NAME   start straight into the race on stage NAME (alpine), skipping the title\n"
+           "  --help         show this text and quit\n"
            "\n"
-           "In the game, F1 shows the keys and the gamepad's controls; Esc quits.\n";
+           "In the game, F1 shows the keys and the gamepad's controls; Esc opens the pause menu.\n"
+           "Settings are kept in $XDG_CONFIG_HOME/rallodex/settings.toml (~/.config/rallodex/).\n";
 }

@@ -1,12 +1,17 @@
 #pragma once
 #include <string>
 
-// The command line: `rallodex [--window] [--help]`.
+// The command line: `rallodex [--window] [--stage NAME] [--help]`.
 struct Options {
-    bool fullScreen = true; // --window: a normal 1024x768 window instead
+    bool fullScreen = true; // --window: a normal 1024x768 window instead, whatever the settings say
+    bool windowChosen = false; // --window was given
+    std::string stage;      // --stage NAME: straight into that stage's race, no title
     bool help = false;      // --help: print the options and start nothing
     std::string error;      // a one-line reason when the command line is wrong; empty if right
 };
+
+// The stages there are, by the name --stage takes.
+constexpr const char* stageNames[] = {"alpine"};
 
 Options parseOptions(int argc, const char* const* argv);
 

@@ -2,20 +2,22 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <optional>
-#include "app/Game.h"
-#include "render/CarDrawing.h"
-#include "render/ClockDraw.h"
-#include "content/Model.h"
+#include "app/App.h"
+#include "race/SplitGap.h"
 #include "render/BoxOutline.h"
+#include "render/CarDrawing.h"
 #include "render/CheckpointBoxes.h"
+#include "render/ClockDraw.h"
+#include "render/CourseMap.h"
 #include "render/GhostCar.h"
 #include "render/Hud.h"
-#include "race/SplitGap.h"
-#include "render/Light.h"
-#include "render/CourseMap.h"
 #include "render/PaceSign.h"
+#include "render/WorldPaths.h"
 
 namespace {
+
+constexpr float degreesPerRadian = 57.29577951308232f;
+
 void setView(const Camera& camera)
 {
     gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z, camera.center.x, camera.center.y, camera.center.z,
@@ -24,120 +26,158 @@ void setView(const Camera& camera)
 
 Vector4 toVector(const physics::Vec3& v) { return Vector4(v.x, v.y, v.z); }
 
-// The best run's car at this race time, once the clock runs and while G shows the ghost.
-std::optional<GhostSample> shownGhost(const Game& g)
+// The best run's car at this race time, once the clock runs and while it is shown.
+std::optional<GhostSample> shownGhost(const RaceSession& race, bool ghostVisible)
 {
-    const GhostRun& ghost = g.bestRun.ghost();
-    if (!g.ghostVisible || ghost.samples.empty() || !g.sim->race().started) return std::nullopt;
-    return ghostSampleAt(ghost, g.sim->raceSeconds());
+    const GhostRun& ghost = race.bestRun.ghost();
+    if (!ghostVisible || ghost.samples.empty() || !race.sim->race().started) return std::nullopt;
+    return ghostSampleAt(ghost, race.sim->raceSeconds());
 }
 
-// The world through the path the counter selects: immediate mode, vertex arrays, buffer objects.
-void drawWorld(Game& g)
+} // namespace
+
+int drawWorld(const App& app, const Camera& camera)
 {
-    switch (g.renderPath % 3) {
-    case 0:
-        g.drawWorldImmediate();
-        break;
-    case 1:
-        g.drawWorldVertexArrays();
-        break;
-    default:
-        g.drawWorldBufferObjects();
-        break;
+    const RenderResources& r = app.resources;
+    const DisplaySettings& display = app.settings.display;
+    const WorldView view{r.world, r.textures, display.culling ? &app.effects.flare : nullptr,
+                         display.displayLists ? &r.lists : nullptr, camera.eye, r.occlusionTestReady};
+    switch (display.renderPath % 3) {
+    case 0: return drawWorldImmediate(view);
+    case 1: return drawWorldVertexArrays(view);
+    default: return r.vboSupported ? drawWorldBufferObjects(view) : 0;
     }
 }
+
+namespace {
+
 // How the run stands over the picture: the pace note for the next bend, the checkpoint count
-// and the course map with the car and the ghost.
-void drawRunHud(const Game& g)
+// and the course map with the car and the ghost, as the HUD settings choose.
+void drawRunHud(const App& app)
 {
-    const Simulation& sim = *g.sim;
+    const RaceSession& race = app.race;
+    const HudSettings& hud = app.settings.hud;
+    Font& font = *app.resources.largeFont;
+    const Simulation& sim = *race.sim;
     const CheckpointList& course = sim.course();
     const physics::Body& chassis = *sim.physics().chassis;
     const physics::Pose pose = chassis.pose();
     const Vector4 car = toVector(pose.position);
     const Vector4 velocity = toVector(chassis.linearVelocity());
-    if (const Bend* bend = g.paceNotes.nextBend(g.paceNotes.distanceAlong(course, car), velocity.length())) {
-        drawPaceSign(*g.largeFont, *bend);
+    if (hud.paceSigns) {
+        if (const Bend* bend = race.paceNotes.nextBend(race.paceNotes.distanceAlong(course, car), velocity.length())) {
+            drawPaceSign(font, *bend);
+        }
     }
-    drawCheckpointCount(*g.largeFont, static_cast<int>(sim.race().checkpointMs.size()), course.count - 2);
+    drawCheckpointCount(font, static_cast<int>(sim.race().checkpointMs.size()), course.count - 2);
+    if (!hud.map) return;
     // The car's forward axis is the third column of its rotation.
     MapMarks marks{car, Vector4(pose.rotation.m[0][2], pose.rotation.m[1][2], pose.rotation.m[2][2]), std::nullopt};
-    if (const std::optional<GhostSample> ghost = shownGhost(g)) marks.ghost = toVector(ghost->chassis.position);
-    drawCourseMap(g.courseMap, marks);
+    if (const std::optional<GhostSample> ghost = shownGhost(race, app.settings.ghostVisible)) {
+        marks.ghost = toVector(ghost->chassis.position);
+    }
+    drawCourseMap(app.resources.courseMap, marks);
 }
+
+bool bubblesShown(const App& app)
+{
+    return app.settings.display.particles && !app.views.freeCameraOn &&
+           carCameraView(app.views, app.settings.camera) != CameraView::Driver;
+}
+
 } // namespace
 
-void drawVehicle(const Game& g)
+void drawVehicle(const RenderResources& resources, const RaceSession& race, bool transparency, bool invisible)
 {
-    if (g.transparency) {
+    if (transparency) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
-    const bool invisible = g.egoCamera && !g.freeCameraOn;
     glColor4f(1.0f, 1.0f, 1.0f, invisible ? 0.0f : 1.0f);
-    const PhysicsWorld& physics = g.sim->physics();
+    const PhysicsWorld& physics = race.sim->physics();
     CarPoses poses;
     const auto wheels = physics.wheels();
     for (size_t i = 0; i < wheels.size(); ++i) {
         poses.wheels[i] = wheels[i]->pose();
     }
     poses.chassis = physics.chassis->pose();
-    const DriveState& drive = g.sim->drive();
-    drawCar(*g.textureTable, *g.carModel, poses, drive.wheelSpin, drive.steerAngle);
+    const DriveState& drive = race.sim->drive();
+    drawCar(resources.textures, resources.car, poses, drive.wheelSpin, drive.steerAngle);
     glDisable(GL_BLEND);
 }
 
-void drawGhost(const Game& g)
+void drawGhost(const RenderResources& resources, const RaceSession& race, bool ghostVisible)
 {
-    if (const std::optional<GhostSample> ghost = shownGhost(g)) drawGhostCar(*g.textureTable, *g.carModel, *ghost);
+    if (const std::optional<GhostSample> ghost = shownGhost(race, ghostVisible)) {
+        drawGhostCar(resources.textures, resources.car, *ghost);
+    }
 }
 
-void renderScene() { renderScene(nullptr); }
-
-void renderScene(void (*afterStage)(FrameStage))
+void drawScene(App& app, const Camera& camera, void (*afterStage)(FrameStage))
 {
     const auto done = [afterStage](FrameStage stage) {
         if (afterStage != nullptr) afterStage(stage);
     };
-    Game& g = *game;
+    const RenderResources& r = app.resources;
+    const DisplaySettings& display = app.settings.display;
+    SceneEffects& effects = app.effects;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    const Camera& camera = g.freeCameraOn ? g.freeCamera : g.carCamera;
     setView(camera);
+    // The culling frustum is this view's before the world is drawn with it.
+    effects.flare.updateFrustum();
     glEnable(GL_DEPTH_TEST);
-    applyLight0(g.light);
-    if (g.fogOn) {
+    applyLight0(r.light);
+    if (display.fog) {
         glEnable(GL_FOG);
-        g.fog.apply(g.fps);
+        effects.fog.apply();
     }
-    drawWorld(g);
+    app.debug.worldMeshesDrawn = drawWorld(app, camera);
     glDisable(GL_FOG);
     done(FrameStage::World);
-    g.skybox.drawBehind(camera.eye.x, camera.eye.y, camera.eye.z, 100.0f, 100.0f, 100.0f);
+    r.skybox.drawBehind(camera.eye.x, camera.eye.y, camera.eye.z, 100.0f, 100.0f, 100.0f);
     done(FrameStage::Sky);
-    g.drawFlags();
-    g.drawWater();
+    drawFlags(app.race.sim->course(), r.startFlag, r.finishFlag, r.textures);
+    effects.water.draw(r.effectTextures.water, display.transparency);
     done(FrameStage::FlagsAndWater);
-    g.updateEffects();
+    effects.flare.lightSource.z = camera.eye.z - 50.0f;
+    effects.flare.renderLensFlare(camera.eye, camera.yaw * degreesPerRadian - 90.0f, camera.pitch * degreesPerRadian);
     done(FrameStage::Flare);
-    drawVehicle(g);
-    drawGhost(g);
+    drawVehicle(r, app.race, display.transparency, carHidden(app.views, app.settings.camera));
+    drawGhost(r, app.race, app.settings.ghostVisible);
     done(FrameStage::Car);
-    if (g.showBoxes) {
-        drawCheckpointBoxes(g.sim->course());
-        drawMeshBounds(*g.worldModel);
+    if (app.debug.showBoxes) {
+        drawCheckpointBoxes(app.race.sim->course());
+        drawMeshBounds(r.world);
     }
-    g.drawSpeedometer();
-    g.drawHud();
-    g.statusMessage.draw();
-    if (g.particlesOn && !g.freeCameraOn && !g.egoCamera) {
-        g.drawParticles();
-    }
-    const RaceState& race = g.sim->race();
-    drawClock(*g.largeFont, race, g.highscores, shownGapMs(race, g.bestRun.ghost().checkpointMs));
-    drawWarning(*g.largeFont, courseWarning(g.sim->watch(), g.sim->course().lastPassed));
-    drawRunHud(g);
-    g.glErrorText = reinterpret_cast<const char*>(gluErrorString(glGetError()));
-    done(FrameStage::Overlays);
+    if (bubblesShown(app)) drawParticles(effects.bubbles, r.effectTextures.bubble, display.transparency);
+}
+
+void drawOverlays(App& app, bool withResults)
+{
+    const RenderResources& r = app.resources;
+    const RaceSession& race = app.race;
+    const Simulation& sim = *race.sim;
+    ::drawSpeedometer(r.textures.glNames[r.effectTextures.tacho], r.textures.glNames[r.effectTextures.needle],
+                      sim.speed(), app.settings.display.transparency);
+    drawSpeedText(*r.smallFont, sim.speed(), app.settings.hud.speedUnit == SpeedUnit::Mph);
+    const DebugReadout readout{app.clock.fps(), app.clock.seconds() * 1000.0f, sim.drive().steerAngle, app.debug.glError};
+    drawHud(*r.smallFont, app.debug.readout ? &readout : nullptr);
+    app.ui.status.draw(*r.messageFont);
+    const std::optional<int> gap =
+        app.settings.hud.splitGaps ? shownGapMs(sim.race(), race.bestRun.ghost().checkpointMs) : std::nullopt;
+    drawClock(*r.largeFont, sim.race(), race.highscores, gap, withResults);
+    drawWarning(*r.largeFont, courseWarning(sim.watch(), sim.course().lastPassed));
+    drawRunHud(app);
+}
+
+void drawRaceView(App& app, void (*afterStage)(FrameStage))
+{
+    drawScene(app, shownCamera(app.views), afterStage);
+    const bool blurOn = app.settings.display.motionBlur;
+    app.resources.motionBlur.apply(blurOn ? motionBlurAlpha(app.race.sim->speed(), app.debug.wireframe) : std::nullopt);
+    if (afterStage != nullptr) afterStage(FrameStage::Blur);
+    drawOverlays(app, app.ui.screen != Screen::Results);
+    app.debug.glError = reinterpret_cast<const char*>(gluErrorString(glGetError()));
+    if (afterStage != nullptr) afterStage(FrameStage::Overlays);
 }

@@ -1,17 +1,36 @@
 #pragma once
+// The frame's drawing order, once, for the game, the benchmark and the picture tests.
+// Depends on app/App (the parts drawn from); draws with GL and changes nothing the next frame
+// reads, but the blur's kept frame and the flare's frustum of this view.
 
-// Draws one frame of the race as the last step left it (view, world, effects, car, overlays); no swap.
-void renderScene();
+struct App;
+class Camera;
+struct RenderResources;
+struct RaceSession;
 
-// The stages of the scene frame in drawing order, as the benchmark times them.
-enum class FrameStage { World, Sky, FlagsAndWater, Flare, Car, Overlays };
-constexpr int frameStageCount = 6;
-// The same frame, calling `afterStage` (when given) as each stage is done.
-void renderScene(void (*afterStage)(FrameStage));
+// The stages of the race's frame in drawing order, as the benchmark times them.
+enum class FrameStage { World, Sky, FlagsAndWater, Flare, Car, Blur, Overlays };
+constexpr int frameStageCount = 7;
 
-class Game;
-// The car at the poses of the last step, blended when transparency is on and fully
-// transparent in the driver's-seat view.
-void drawVehicle(const Game& g);
-// The best run's ghost where it was at this race time, once the clock runs and while G shows it.
-void drawGhost(const Game& g);
+// The race as the last step left it from the shown camera: the scene, the motion blur at speed,
+// then the HUD over it, so the blur never smears the clock. `afterStage`, when given, is called
+// as each stage is done.
+void drawRaceView(App& app, void (*afterStage)(FrameStage) = nullptr);
+
+// The scene without the blur and the HUD from `camera`: world, sky, flags, water, flare, car
+// and ghost, boxes and bubbles.
+void drawScene(App& app, const Camera& camera, void (*afterStage)(FrameStage) = nullptr);
+
+// The world through the chosen draw path from `camera`, culled by the flare's frustum when
+// culling is on. Returns the meshes drawn.
+int drawWorld(const App& app, const Camera& camera);
+
+// Everything over the picture: speedometer, debug lines, status text, clock, warnings, pace
+// sign, checkpoint count and map, as the HUD settings choose.
+void drawOverlays(App& app, bool withResults = true);
+
+// The car at the poses of the last step, blended when `transparency` is on and fully
+// transparent when `invisible` (the driver's seat).
+void drawVehicle(const RenderResources& resources, const RaceSession& race, bool transparency, bool invisible);
+// The best run's ghost where it was at this race time, once the clock runs and while it is shown.
+void drawGhost(const RenderResources& resources, const RaceSession& race, bool ghostVisible);

@@ -1,5 +1,8 @@
 #pragma once
 
-// Loads all content and brings every subsystem to its start state, in a fixed order.
-// Needs the window's OpenGL context current. False when the game cannot run.
-bool initScene();
+struct App;
+
+// Everything the game needs once the window and its context are open: the fixed GL state,
+// the pictures, models and fonts, the race, the effects and the cameras, with the settings in
+// force. False, with the fault printed, when the game data cannot be loaded.
+bool initScene(App& app);

@@ -3,32 +3,24 @@
 #include "platform/clock.h"
 #include "render/Font.h"
 
-void StatusMessage::init(double duration)
+void StatusMessage::show(const std::string& text)
 {
-    frequency = platform::counterFrequency();
-    secondsPerTick = 1.0f / static_cast<float>(frequency);
-    visible = false;
-    font = new Font(-24, 400, 4);
-    durationMs = duration;
+    shownAt_ = platform::counterNow();
+    text_ = text;
+    shown_ = true;
 }
 
-void StatusMessage::show(const char* newText)
+std::string StatusMessage::shownText() const
 {
-    shownAt = platform::counterNow();
-    text = newText;
-    visible = true;
+    const double elapsedMs = static_cast<double>(platform::counterNow() - shownAt_) * 1000.0 /
+                             static_cast<double>(platform::counterFrequency());
+    return shown_ && elapsedMs < durationMs ? text_ : std::string();
 }
 
-void StatusMessage::draw()
+void StatusMessage::draw(Font& font) const
 {
-    if (!visible) {
-        return;
-    }
-    const double elapsedMs = static_cast<double>(platform::counterNow() - shownAt) * secondsPerTick * 1000.0;
-    if (elapsedMs >= durationMs) {
-        visible = false;
-        return;
-    }
+    const std::string text = shownText();
+    if (text.empty()) return;
     glDisable(GL_LIGHTING);
     glBindTexture(GL_TEXTURE_2D, 0);
     glPushMatrix();
@@ -36,6 +28,6 @@ void StatusMessage::draw()
     glTranslatef(0.0f, 0.0f, -1.0f);
     glColor3f(1.0f, 1.0f, 1.0f);
     glRasterPos2f(-0.15f, 0.25f);
-    font->print("%s", text.c_str());
+    font.print("%s", text.c_str());
     glPopMatrix();
 }

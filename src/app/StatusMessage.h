@@ -4,18 +4,20 @@
 
 class Font;
 
-// The short confirmation text of a key command, shown for durationMs after the command.
+// The short confirmation text of a command, shown for three seconds after it.
+// Depends on platform/clock (when it was shown) and render/Font (drawn with).
 class StatusMessage {
 public:
-    void init(double durationMs);
-    void show(const char* text);
-    void draw();
+    static constexpr double durationMs = 3000.0;
 
-    std::string text;
-    std::int64_t shownAt = 0;
-    std::int64_t frequency = 0;
-    bool visible = false;
-    float secondsPerTick = 0.0f;
-    double durationMs = 0.0;
-    Font* font = nullptr;
+    void show(const std::string& text);
+    // The text while it is shown, else empty.
+    std::string shownText() const;
+    // Draws the shown text, if any, in the middle of the picture.
+    void draw(Font& font) const;
+
+private:
+    std::string text_;          // the last text shown
+    std::int64_t shownAt_ = 0;  // counter reading when it was shown
+    bool shown_ = false;        // a text was ever shown
 };

@@ -1,12 +1,11 @@
 #include "app/Window.h"
 #include <GL/glu.h>
-#include "app/Game.h"
+#include "app/App.h"
 #include "app/StartUp.h"
 #include "platform/canvas.h"
 #include "platform/display.h"
 #include "platform/keys.h"
 #include "platform/pad.h"
-#include "render/Font.h"
 
 namespace {
 int resultFor(platform::DisplayResult result)
@@ -20,7 +19,7 @@ int resultFor(platform::DisplayResult result)
 }
 } // namespace
 
-int createWindow(const char* title, int width, int height, bool fullScreen)
+int createWindow(App& app, const char* title, int width, int height, bool fullScreen)
 {
     if (height == 0) {
         height = 1;
@@ -39,12 +38,10 @@ int createWindow(const char* title, int width, int height, bool fullScreen)
         return windowNoCanvas;
     }
     platform::startPads();
-    game->window = platform::displayWindow();
-    game->glContext = platform::displayContext();
     platform::clearKeyStates();
     resizeView(width, height);
-    if (!initScene()) {
-        destroyWindow();
+    if (!initScene(app)) {
+        destroyWindow(app);
         return windowStartUpFailed;
     }
     return windowOk;
@@ -63,16 +60,11 @@ void resizeView(int width, int height)
     glMatrixMode(GL_MODELVIEW);
 }
 
-int destroyWindow()
+int destroyWindow(App& app)
 {
-    if (game->smallFont != nullptr) {
-        game->smallFont->release();
-        delete game->smallFont;
-        game->smallFont = nullptr;
-    }
+    releaseFonts(app.resources);
     platform::closeCanvas();
     const bool released = platform::closeDisplay();
-    game->glContext = nullptr;
     return released ? windowOk : windowContextNotReleased;
 }
 

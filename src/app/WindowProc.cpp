@@ -1,134 +1,176 @@
 #include "app/WindowProc.h"
 #include <GL/gl.h>
-#include "app/Game.h"
+#include "app/App.h"
+#include "app/Screens.h"
 #include "platform/canvas.h"
-#include "content/TextureTable.h"
 
 namespace {
 
 using platform::Key;
 
 // Flips an option and confirms it with the text for its new state.
-void toggle(bool& option, const char* onText, const char* offText)
+void toggle(App& app, bool& option, const char* onText, const char* offText)
 {
     option = !option;
-    game->statusMessage.show(option ? onText : offText);
+    app.ui.status.show(option ? onText : offText);
 }
 
-void toggleWireframe()
+// A display setting flipped by its F-key: confirmed, put in force and saved.
+void toggleSetting(App& app, bool& option, const char* onText, const char* offText)
 {
-    toggle(game->wireframe, "Wireframe on", "Wireframe off");
-    if (game->wireframe) {
+    toggle(app, option, onText, offText);
+    settingsChanged(app);
+}
+
+void toggleWireframe(App& app)
+{
+    toggle(app, app.debug.wireframe, "Wireframe on", "Wireframe off");
+    if (app.debug.wireframe) {
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     } else {
         glPolygonMode(GL_FRONT, GL_FILL); // back faces are culled, so their mode never shows
     }
 }
 
-void applyTextureFilters() { game->textureTable->applyFilter(game->textureQuality % 2, game->mipmapMode % 3); }
-
-void cycleTextureQuality()
+// Steps a setting of `count` values on and confirms it with its text.
+void cycleSetting(App& app, int& value, int count, const char* const* texts)
 {
-    static const char* const texts[] = {"Texture Quality: Nearest Neighbor", "Texture Quality: Linear"};
-    ++game->textureQuality;
-    applyTextureFilters();
-    game->statusMessage.show(texts[game->textureQuality % 2]);
+    value = (value + 1) % count;
+    app.ui.status.show(texts[value]);
+    settingsChanged(app);
 }
 
-void cycleMipmapMode()
+void toggleMusic(App& app)
 {
-    static const char* const texts[] = {"MipMap off", "MipMap Quality: Nearest Neighbor", "MipMap Quality: Linear"};
-    ++game->mipmapMode;
-    applyTextureFilters();
-    game->statusMessage.show(texts[game->mipmapMode % 3]);
-}
-
-void cycleRenderPath()
-{
-    static const char* const texts[] = {"Immediate Mode", "Vertex Arrays", "Vertex Buffer Objects"};
-    ++game->renderPath;
-    game->statusMessage.show(texts[game->renderPath % 3]);
-}
-
-// The free camera starts where the car camera is, looking the same way (its up stays its own).
-void toggleFreeCamera()
-{
-    toggle(game->freeCameraOn, "Free Camera", "Camera on Car");
-    game->freeCamera.eye = game->carCamera.eye;
-    game->freeCamera.center = game->carCamera.center;
-    game->freeCamera.yaw = game->carCamera.yaw;
-    game->freeCamera.pitch = game->carCamera.pitch;
-}
-
-void toggleMusic()
-{
-    if (game->sound.playing) {
-        game->sound.stop();
-        game->statusMessage.show("Sound stopped");
+    if (app.sound.playing) {
+        app.sound.stop();
+        app.ui.status.show("Sound stopped");
     } else {
-        game->sound.play();
-        game->statusMessage.show("Play Sound");
+        app.sound.play();
+        app.ui.status.show("Play Sound");
     }
 }
 
-// Return: the car back on the start and the clock cleared; the highscores stay, and a best
-// run set in the last race becomes the ghost.
-void startNewRace()
+// The free camera on or off; it starts where the car camera is, looking the same way.
+void toggleFreeCamera(App& app)
 {
-    game->sim->newRace();
-    game->bestRun.startRace();
-    game->stepInput.keys.reset = false;
-    game->statusMessage.show("New race");
+    toggle(app, app.views.freeCameraOn, "Free Camera", "Camera on Car");
+    takeOverCarCamera(app.views);
 }
 
-void keyCommand(Key key)
+void togglePause(App& app)
 {
-    Game& g = *game;
+    toggle(app, app.ui.paused, "Pause", "Play!");
+    holdRace(app.race);
+    app.clock.hold();
+}
+
+// Keys that change how the picture is made, the music and the help page, on every screen.
+// True when the key was one of them.
+bool optionKey(App& app, Key key)
+{
+    static const char* const filterTexts[] = {"Texture Quality: Nearest Neighbor", "Texture Quality: Linear"};
+    static const char* const mipmapTexts[] = {"MipMap off", "MipMap Quality: Nearest Neighbor", "MipMap Quality: Linear"};
+    static const char* const pathTexts[] = {"Immediate Mode", "Vertex Arrays", "Vertex Buffer Objects"};
+    DisplaySettings& d = app.settings.display;
     switch (key) {
-    case Key::P:
-        toggle(g.paused, "Pause", "Play!");
-        g.holdSimulation();
+    case Key::M: toggleMusic(app); return true;
+    case Key::Plus: app.sound.volumeUp(); return true;
+    case Key::Minus: app.sound.volumeDown(); return true;
+    case Key::B: app.sound.togglePause(); return true;
+    case Key::Q: app.debug.showBoxes = !app.debug.showBoxes; return true;
+    case Key::F2: toggle(app, app.debug.readout, "Debug Display on", "Debug Display off"); return true;
+    case Key::F3: toggleWireframe(app); return true;
+    case Key::F4: cycleSetting(app, d.textureQuality, 2, filterTexts); return true;
+    case Key::F5: cycleSetting(app, d.mipmapMode, 3, mipmapTexts); return true;
+    case Key::F6: cycleSetting(app, d.renderPath, 3, pathTexts); return true;
+    case Key::F7: toggleSetting(app, d.displayLists, "Display Lists ON", "Display Lists OFF"); return true;
+    case Key::F8: toggleSetting(app, d.culling, "Frustum Culling on", "Frustum Culling off"); return true;
+    case Key::F9: toggleSetting(app, d.transparency, "Transparency on", "Transparency off"); return true;
+    case Key::N: toggleSetting(app, d.fog, "Fog on", "Fog off"); return true;
+    case Key::Y: toggleSetting(app, d.particles, "Particles On", "Particles Off"); return true;
+    default: return false;
+    }
+}
+
+// The race's own keys.
+void raceKey(App& app, Key key)
+{
+    switch (key) {
+    case Key::F1:
+        app.ui.helpVisible = !app.ui.helpVisible;
+        app.clock.hold();
         break;
-    case Key::M: toggleMusic(); break;
-    case Key::Plus: g.sound.volumeUp(); break;
-    case Key::Minus: g.sound.volumeDown(); break;
-    case Key::B: g.sound.togglePause(); break;
-    case Key::Q: g.showBoxes = !g.showBoxes; break;
-    case Key::F1: g.helpVisible = !g.helpVisible; break;
-    case Key::F2: toggle(g.debugDisplay, "Debug Display on", "Debug Display off"); break;
-    case Key::F3: toggleWireframe(); break;
-    case Key::F4: cycleTextureQuality(); break;
-    case Key::F5: cycleMipmapMode(); break;
-    case Key::F6: cycleRenderPath(); break;
-    case Key::F7: toggle(g.displayListsOn, "Display Lists ON", "Display Lists OFF"); break;
-    case Key::F8: toggle(g.frustumCulling, "Frustum Culling on", "Frustum Culling off"); break;
-    case Key::F9: toggle(g.transparency, "Transparency on", "Transparency off"); break;
-    case Key::N: toggle(g.fogOn, "Fog on", "Fog off"); break;
-    case Key::C: toggleFreeCamera(); break;
-    case Key::X: toggle(g.egoCamera, "Camera on EGO", "Camera following!"); break;
-    case Key::Return: startNewRace(); break;
-    case Key::Y: toggle(g.particlesOn, "Particles On", "Particles Off"); break;
-    case Key::G: toggle(g.ghostVisible, "Ghost on", "Ghost off"); break;
-    case Key::Escape: platform::postQuit(0); break;
+    case Key::P: togglePause(app); break;
+    case Key::C: toggleFreeCamera(app); break;
+    case Key::X: toggle(app, app.views.driverSeat, "Camera on EGO", "Camera following!"); break;
+    case Key::G: toggleSetting(app, app.settings.ghostVisible, "Ghost on", "Ghost off"); break;
+    case Key::Return:
+        startNewRace(app.race);
+        app.ui.status.show("New race");
+        break;
+    case Key::Escape: openPauseMenu(app); break;
     default: break;
     }
 }
 
+// A menu's keys: Up and Down move the highlight, Left and Right change a setting, Return
+// chooses, Esc goes back.
+void menuKey(App& app, Key key)
+{
+    switch (key) {
+    case Key::Up: moveSelection(app, -1); break;
+    case Key::Down: moveSelection(app, 1); break;
+    case Key::Left: stepLine(app, app.ui.selected, -1); break;
+    case Key::Right: stepLine(app, app.ui.selected, 1); break;
+    case Key::Return: chooseLine(app, app.ui.selected); break;
+    case Key::Escape: goBack(app); break;
+    default: break;
+    }
+}
+
+void keyDown(App& app, Key key)
+{
+    if (app.ui.helpVisible && key != Key::F1 && key != Key::Escape) return;
+    if (app.ui.helpVisible) {
+        app.ui.helpVisible = false;
+        app.clock.hold();
+        return;
+    }
+    if (optionKey(app, key)) return;
+    if (app.ui.screen == Screen::Race) {
+        raceKey(app, key);
+    } else {
+        menuKey(app, key);
+    }
+}
+
+// The mouse highlights the line under it and a click chooses it.
+void mouse(App& app, const platform::WindowMessage& message)
+{
+    const int line = menuLineAt(screenPanel(app), message.x, message.y);
+    if (line < 0) return;
+    app.ui.selected = line;
+    if (message.type == platform::MessageType::MouseDown) chooseLine(app, line);
+}
+
 } // namespace
 
-int windowProc(const platform::WindowMessage& message)
+void windowProc(App& app, const platform::WindowMessage& message)
 {
     switch (message.type) {
     case platform::MessageType::Activate:
-        game->active = !message.minimised;
-        game->holdSimulation();
+        app.ui.active = !message.minimised;
+        holdRace(app.race);
+        app.clock.hold();
         break;
     case platform::MessageType::Close: platform::postQuit(0); break;
-    case platform::MessageType::KeyDown: keyCommand(message.key); break;
+    case platform::MessageType::KeyDown: keyDown(app, message.key); break;
+    case platform::MessageType::MouseMove:
+    case platform::MessageType::MouseDown: mouse(app, message); break;
     // The picture keeps its size and shape: the last one is shown again to fit the new window.
     case platform::MessageType::Size: platform::presentCanvas(); break;
     case platform::MessageType::KeyUp:
     case platform::MessageType::Quit: break;
     }
-    return 0;
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include "platform/events.h"
 
-// Handles one window message: activation, size, close and the one-shot key commands.
-int windowProc(const platform::WindowMessage& message);
+struct App;
+
+// Handles one window message: keys and the mouse go to the screen that is up, window events
+// to the frame loop's state.
+void windowProc(App& app, const platform::WindowMessage& message);

@@ -34,5 +34,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Rallodex: %s\n", placesError.c_str());
         return 2;
     }
-    return runGame(options.fullScreen);
+    return runGame(options);
 }

@@ -17,17 +17,47 @@ Vector4 firstInverseRow(const physics::Mat3& r)
     return Vector4(c00 / det, c01 / det, c02 / det);
 }
 
-}  // namespace
+// A view fixed to the car: the eye `back` behind and `up` over the chassis origin along the
+// car's own axes, looking `ahead` in front of it.
+CarView fixedView(const physics::Pose& chassis, float back, float up, float ahead)
+{
+    const auto& r = chassis.rotation.m;
+    const Vector4 forward(r[0][2], r[1][2], r[2][2]);
+    const Vector4 carUp(r[0][1], r[1][1], r[2][1]);
+    const physics::Vec3& t = chassis.position;
+    const Vector4 eye(t.x + carUp.x * up - forward.x * back, t.y + carUp.y * up - forward.y * back,
+                      t.z + carUp.z * up - forward.z * back);
+    return CarView{eye, Vector4(eye.x + forward.x * ahead, eye.y + forward.y * ahead, eye.z + forward.z * ahead), carUp};
+}
 
-CarView carView(const physics::Pose& chassis, bool egoCamera)
+// A chase view: the eye `back` behind the car and `up` over it, looking at a point `ahead` in
+// front of it and `lookUp` over it; the up stays the world's, so the horizon stays level.
+CarView chaseView(const physics::Pose& chassis, float back, float up, float ahead, float lookUp)
 {
     const Vector4 a = firstInverseRow(chassis.rotation);
     const physics::Vec3& t = chassis.position;
-    if (egoCamera) {
-        const auto& r = chassis.rotation.m;
-        return CarView{Vector4(t.x, t.y, t.z), Vector4(t.x - a.z, t.y + a.y, t.z + a.x),
-                       Vector4(-r[1][2], r[1][1], r[1][0])};
+    return CarView{Vector4(t.x + back * a.z, t.y + up, t.z - back * a.x),
+                   Vector4(t.x - ahead * a.z, t.y + ahead * a.y + lookUp, t.z + ahead * a.x),
+                   Vector4(0.0f, 1.0f, 0.0f)};
+}
+
+}  // namespace
+
+CarView carView(const physics::Pose& chassis, CameraView view)
+{
+    switch (view) {
+    case CameraView::NearChase: return chaseView(chassis, 8.0f, 3.8f, 1.0f, 3.3f);
+    case CameraView::FarChase: return chaseView(chassis, 13.0f, 3.6f, 12.0f, 1.0f);
+    case CameraView::Bonnet: return fixedView(chassis, -1.2f, 1.1f, 1.0f);
+    case CameraView::Driver: break;
     }
-    return CarView{Vector4(t.x + 8.0f * a.z, t.y + 3.8f, t.z - 8.0f * a.x),
-                   Vector4(t.x - a.z, t.y + a.y + 3.3f, t.z + a.x), Vector4(0.0f, 1.0f, 0.0f)};
+    const Vector4 a = firstInverseRow(chassis.rotation);
+    const physics::Vec3& t = chassis.position;
+    const auto& r = chassis.rotation.m;
+    return CarView{Vector4(t.x, t.y, t.z), Vector4(t.x - a.z, t.y + a.y, t.z + a.x), Vector4(-r[1][2], r[1][1], r[1][0])};
+}
+
+CarView carView(const physics::Pose& chassis, bool egoCamera)
+{
+    return carView(chassis, egoCamera ? CameraView::Driver : CameraView::NearChase);
 }

@@ -9,6 +9,16 @@ struct CarView {
     Vector4 up;
 };
 
-// The car camera from the chassis pose: 8 units behind and 3.8 up looking 1 ahead and 3.3 up
-// (chase view), or at the chassis origin looking ahead with the car's up (ego view).
+// The views the car camera can take.
+enum class CameraView {
+    NearChase, // 8 units behind and 3.8 up, looking 1 ahead and 3.3 up
+    FarChase,  // further back and lower, looking down the road: the whole car and the road ahead
+    Bonnet,    // on the bonnet, looking ahead with the car's up
+    Driver     // at the chassis origin (the driver's seat), looking ahead with the car's up
+};
+
+// The car camera of `view` from the chassis pose.
+CarView carView(const physics::Pose& chassis, CameraView view);
+
+// The eye the race tests the checkpoints with: the driver's seat's, or the near chase's.
 CarView carView(const physics::Pose& chassis, bool egoCamera);

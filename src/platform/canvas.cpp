@@ -104,6 +104,18 @@ void closeCanvas()
     framebuffer = 0;
 }
 
+PicturePoint pictureAt(int windowX, int windowY)
+{
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(static_cast<SDL_Window*>(displayWindow()), &windowWidth, &windowHeight);
+    const Placement placed = placePicture(canvasWidth, canvasHeight, windowWidth, windowHeight);
+    if (placed.width <= 0 || placed.height <= 0) return {-1, -1};
+    // Placement's origin is the lower left; the window's is the upper left.
+    const int top = windowHeight - placed.y - placed.height;
+    return {static_cast<int>(static_cast<long long>(windowX - placed.x) * canvasWidth / placed.width),
+            static_cast<int>(static_cast<long long>(windowY - top) * canvasHeight / placed.height)};
+}
+
 void presentCanvas()
 {
     SDL_Window* window = static_cast<SDL_Window*>(displayWindow());

@@ -17,6 +17,14 @@ struct Placement {
 };
 Placement placePicture(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight);
 
+// The picture pixel (origin upper left) under a point of the window in window coordinates,
+// as the mouse reports it; outside the picture when the point is on a bar.
+struct PicturePoint {
+    int x = 0;
+    int y = 0;
+};
+PicturePoint pictureAt(int windowX, int windowY);
+
 // Creates the picture's colour and depth buffers in the current context and makes them the
 // target of all drawing and reading. False when the context has no framebuffer objects.
 bool openCanvas(int width, int height);

@@ -1,5 +1,6 @@
 #include "platform/events.h"
 #include <SDL.h>
+#include "platform/canvas.h"
 #include "platform/pad.h"
 
 namespace platform {
@@ -28,6 +29,7 @@ constexpr KeyName keyNames[] = {
     {SDLK_F8, Key::F8},     {SDLK_F9, Key::F9},      {SDLK_EQUALS, Key::Plus},
     {SDLK_PLUS, Key::Plus}, {SDLK_MINUS, Key::Minus}, {SDLK_SPACE, Key::Space},
     {SDLK_ESCAPE, Key::Escape}, {SDLK_UP, Key::Up},  {SDLK_DOWN, Key::Down},
+    {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
     {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return},
 };
 
@@ -103,6 +105,16 @@ bool translatePadButton(const SDL_ControllerButtonEvent& event, WindowMessage& m
     return true;
 }
 
+// The mouse's window point as the picture pixel under it.
+bool translateMouse(MessageType type, int windowX, int windowY, WindowMessage& message)
+{
+    const PicturePoint point = pictureAt(windowX, windowY);
+    message.type = type;
+    message.x = point.x;
+    message.y = point.y;
+    return true;
+}
+
 bool translate(const SDL_Event& event, WindowMessage& message)
 {
     message = WindowMessage{};
@@ -117,6 +129,11 @@ bool translate(const SDL_Event& event, WindowMessage& message)
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         return translateKeyEvent(event.key, message);
+    case SDL_MOUSEMOTION:
+        return translateMouse(MessageType::MouseMove, event.motion.x, event.motion.y, message);
+    case SDL_MOUSEBUTTONDOWN:
+        return event.button.button == SDL_BUTTON_LEFT &&
+               translateMouse(MessageType::MouseDown, event.button.x, event.button.y, message);
     case SDL_CONTROLLERBUTTONDOWN:
         return translatePadButton(event.cbutton, message);
     case SDL_CONTROLLERDEVICEADDED:
@@ -198,6 +215,23 @@ void injectSize(int width, int height) { pushWindowEvent(SDL_WINDOWEVENT_SIZE_CH
 void injectActivation(bool minimised)
 {
     pushWindowEvent(minimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED, 0, 0);
+}
+
+void injectMouse(int x, int y, bool click)
+{
+    SDL_Event event{};
+    if (click) {
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = SDL_PRESSED;
+        event.button.x = x;
+        event.button.y = y;
+    } else {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+    }
+    SDL_PushEvent(&event);
 }
 
 } // namespace platform

@@ -4,7 +4,7 @@
 // The window's messages, taken from the event queue one at a time without waiting.
 namespace platform {
 
-enum class MessageType { Activate, Size, Close, KeyDown, KeyUp, Quit };
+enum class MessageType { Activate, Size, Close, KeyDown, KeyUp, Quit, MouseMove, MouseDown };
 
 struct WindowMessage {
     MessageType type = MessageType::Close;
@@ -14,6 +14,8 @@ struct WindowMessage {
     Key key = Key::None;     // KeyDown, KeyUp
     bool repeat = false;     // KeyDown: auto-repeat of a held key
     int exitCode = 0;        // Quit
+    int x = 0;               // MouseMove, MouseDown (left button): the picture pixel, origin upper left
+    int y = 0;
 };
 
 // Takes the next message if there is one. Events the game does not handle are skipped.
@@ -37,5 +39,7 @@ void injectKey(Key key, bool down, bool repeat = false);
 void injectClose();
 void injectSize(int width, int height);
 void injectActivation(bool minimised);
+// A mouse move to, or a left click at, a window point (origin upper left).
+void injectMouse(int x, int y, bool click);
 
 } // namespace platform

@@ -9,7 +9,7 @@ enum class Key {
     F1, F2, F3, F4, F5, F6, F7, F8, F9,
     Plus,  // the main keyboard's plus/equals key
     Minus, // the main keyboard's minus key
-    Space, Escape, Up, Down,
+    Space, Escape, Up, Down, Left, Right,
     Return, // Return or the keypad's Enter
     Count
 };

@@ -25,7 +25,8 @@ void setGapColour(int gapMs)
 
 }  // namespace
 
-void drawClock(Font& font, const RaceState& race, const HighscoreTable& highscores, std::optional<int> gapMs)
+void drawClock(Font& font, const RaceState& race, const HighscoreTable& highscores, std::optional<int> gapMs,
+               bool withResults)
 {
     if (!race.started) return;
     glDisable(GL_LIGHTING);
@@ -48,7 +49,7 @@ void drawClock(Font& font, const RaceState& race, const HighscoreTable& highscor
         font.print("%s", gapText(*gapMs).c_str());
     }
     glColor3f(1.0f, 1.0f, 1.0f);
-    if (!race.finished) return;
+    if (!race.finished || !withResults) return;
     for (const ResultRow& row : resultRows(highscores, race.timeMs)) {
         if (row.current) {
             glColor3f(0.3f, 1.0f, 0.3f);

@@ -34,8 +34,7 @@ void Fog::advance(float fps)
     }
 }
 
-void Fog::apply(float fps)
+void Fog::apply() const
 {
-    advance(fps);
     glFogf(GL_FOG_DENSITY, density);
 }

@@ -11,8 +11,8 @@ struct Fog {
 
     // Sets the fixed fog parameters, the start density and the first drift.
     void init();
-    // Advances the drift by one frame of 1 / fps seconds and hands the density to OpenGL.
-    void apply(float fps);
-    // The drift step of `apply` without OpenGL.
+    // Hands the density to OpenGL.
+    void apply() const;
+    // Advances the drift by one frame of 1 / fps seconds.
     void advance(float fps);
 };

@@ -95,6 +95,20 @@ void drawWarning(Font& font, const std::string& text)
     glColor3f(1.0f, 1.0f, 1.0f);
 }
 
+void drawSpeedText(Font& font, float speed, bool mph)
+{
+    constexpr float kmhPerUnit = 25.0f;
+    constexpr float kmPerMile = 1.609344f;
+    const float kmh = std::fabs(speed) * kmhPerUnit;
+    char text[32];
+    std::snprintf(text, sizeof text, "%d %s", static_cast<int>(std::lround(mph ? kmh / kmPerMile : kmh)),
+                  mph ? "mph" : "km/h");
+    PixelSpace pixels;
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glWindowPos2i(936 - font.width(text) / 2, 14);
+    font.print("%s", text);
+}
+
 void drawCheckpointCount(Font& font, int passed, int total)
 {
     char text[32];

@@ -12,6 +12,9 @@ float needleAngle(float speed);
 // texture turned for `speed` (blended when `transparency` is on).
 void drawSpeedometer(GLuint dial, GLuint needle, float speed, bool transparency);
 
+// The speed in figures under the speedometer: 25 km/h a speed unit, in mph when `mph`.
+void drawSpeedText(Font& font, float speed, bool mph);
+
 // The debug lines: frame rate, frame time and steering angle at the lower left, the last
 // GL error at the upper left.
 struct DebugReadout {

@@ -81,7 +81,16 @@ void moveParticle(Particle& particle, const float color[3])
     setColor(particle, color);
 }
 
-void drawParticles(ParticleSystem& system, GLuint texture, bool transparency)
+void moveParticles(ParticleSystem& system)
+{
+    for (int i = 0; i < particleCount; ++i) {
+        Particle& particle = system.particles[i];
+        // The colour table has 12 rows; bubbles beyond take them in turn.
+        if (particle.active) moveParticle(particle, system.colors[i % particleColorCount]);
+    }
+}
+
+void drawParticles(const ParticleSystem& system, GLuint texture, bool transparency)
 {
     if (transparency) {
         glEnable(GL_BLEND);
@@ -89,13 +98,8 @@ void drawParticles(ParticleSystem& system, GLuint texture, bool transparency)
     }
     glBindTexture(GL_TEXTURE_2D, texture);
     for (int i = 0; i < particleCount; ++i) {
-        Particle& particle = system.particles[i];
-        if (!particle.active) {
-            continue;
-        }
-        drawBubble(particle);
-        // The colour table has 12 rows; bubbles beyond take them in turn.
-        moveParticle(particle, system.colors[i % particleColorCount]);
+        const Particle& particle = system.particles[i];
+        if (particle.active) drawBubble(particle);
     }
     glDisable(GL_BLEND);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);

@@ -29,6 +29,7 @@ void setUpParticles(ParticleSystem& system);
 // a new fade and speed and `color`.
 void moveParticle(Particle& particle, const float color[3]);
 
-// Draws every active bubble with `texture` (added to what lies behind when `transparency`
-// is on) and moves it by one frame.
-void drawParticles(ParticleSystem& system, GLuint texture, bool transparency);
+// Moves every active bubble by one frame.
+void moveParticles(ParticleSystem& system);
+// Draws every active bubble with `texture` (added to what lies behind when `transparency` is on).
+void drawParticles(const ParticleSystem& system, GLuint texture, bool transparency);

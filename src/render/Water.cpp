@@ -71,9 +71,8 @@ void WaterSurface::drawQuads() const
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 
-void WaterSurface::draw(GLuint texture, bool transparency, float fps)
+void WaterSurface::draw(GLuint texture, bool transparency) const
 {
-    fill();
     glPushMatrix();
     glTranslatef(3220.0f, -875.0f, 820.0f);
     glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
@@ -86,5 +85,4 @@ void WaterSurface::draw(GLuint texture, bool transparency, float fps)
     glBindTexture(GL_TEXTURE_2D, texture);
     drawQuads();
     glPopMatrix();
-    advance(fps);
 }

@@ -21,6 +21,6 @@ struct WaterSurface {
     // two cells.
     void drawQuads() const;
     // The lake: the grid laid flat at its place in the world with `texture` (added to 85 %
-    // of what lies behind it when `transparency` is on), then the wave advanced by one frame.
-    void draw(GLuint texture, bool transparency, float fps);
+    // of what lies behind it when `transparency` is on).
+    void draw(GLuint texture, bool transparency) const;
 };

@@ -101,4 +101,28 @@ TEST(StartUp, HasExtensionMatchesWholeWordsOnly)
     }
 }
 
+// The car camera's heading and pitch follow the car, so the lens flare and a free camera
+// taken over from it look where the car camera looks, in every view.
+TEST(Camera, TheCarCameraHeadsWhereItLooks)
+{
+    for (const float turn : {0.0f, 1.0f, 2.5f, -2.0f}) {
+        physics::Pose pose;
+        pose.position = {100.0f, 20.0f, -50.0f};
+        pose.rotation.m[0][0] = std::cos(turn);  // turned `turn` about the up axis
+        pose.rotation.m[0][2] = std::sin(turn);
+        pose.rotation.m[2][0] = -std::sin(turn);
+        pose.rotation.m[2][2] = std::cos(turn);
+        for (const CameraView view : {CameraView::NearChase, CameraView::FarChase, CameraView::Bonnet, CameraView::Driver}) {
+            Camera camera;
+            camera.reset();
+            placeCarCamera(camera, pose, view);
+            const Vector4 look = camera.center - camera.eye;
+            const float level = std::hypot(look.x, look.z);
+            EXPECT_NEAR(std::cos(camera.yaw), look.x / level, 1e-5f) << "turn " << turn << " view " << static_cast<int>(view);
+            EXPECT_NEAR(std::sin(camera.yaw), look.z / level, 1e-5f) << "turn " << turn << " view " << static_cast<int>(view);
+            EXPECT_NEAR(camera.pitch, look.y / level, 1e-5f);
+        }
+    }
+}
+
 } // namespace

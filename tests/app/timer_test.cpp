@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <cstdint>
 #include "app/FramePacer.h"
-#include "app/Timer.h"
+#include "app/FrameClock.h"
 #include "platform/clock.h"
 
 namespace {
@@ -19,39 +19,41 @@ protected:
     std::int64_t now = 7 * ticksPerSecond;
 };
 
-using TimerTest = FakeClock;
 using FramePacerTest = FakeClock;
 
-TEST_F(TimerTest, AveragingTimerMeasuresFirstReadThenEveryTenth)
+TEST(FrameClock, GivesEachFrameItsOwnTimeAndTheRateOverTenFrames)
 {
-    Timer timer(10, true);
-    advanceMs(200);
-    EXPECT_FLOAT_EQ(timer.readMs(), 20.0f); // the time since construction over 10
-    for (int read = 1; read <= 9; ++read) {
-        advanceMs(read == 5 ? 300 : 10);
-        EXPECT_FLOAT_EQ(timer.readMs(), 20.0f) << "read " << read << " repeats the last value";
+    FrameClock clock;
+    std::int64_t now = 7 * ticksPerSecond;
+    clock.tick(now, ticksPerSecond);
+    EXPECT_FLOAT_EQ(clock.seconds(), 1.0f / 60.0f);  // the first frame has nothing to count from
+    for (int frame = 0; frame < 10; ++frame) {
+        now += 20 * ticksPerMs;
+        clock.tick(now, ticksPerSecond);
+        EXPECT_NEAR(clock.seconds(), 0.020f, 1e-6f);
     }
-    advanceMs(10);
-    EXPECT_FLOAT_EQ(timer.readMs(), 39.0f); // (8 x 10 + 300 + 10) / 10: the last ten reads
+    EXPECT_NEAR(clock.fps(), 50.0f, 1e-3f);
+    now += 5 * ticksPerSecond;  // a stall counts as the longest frame, never as five seconds
+    clock.tick(now, ticksPerSecond);
+    EXPECT_FLOAT_EQ(clock.seconds(), FrameClock::longestFrame);
 }
 
-TEST_F(TimerTest, TotalTimerReturnsTimeSinceConstructionOnEveryRead)
+// After a pause, the help page or a menu the first frame counts as one 60th of a second, so
+// nothing that moves with the frame's time jumps by the time the game stood still.
+TEST(FrameClock, AHeldClockDoesNotCountTheTimeItWasHeld)
 {
-    Timer timer(1, false);
-    advanceMs(1500);
-    EXPECT_FLOAT_EQ(timer.readMs(), 1500.0f);
-    advanceMs(250);
-    EXPECT_FLOAT_EQ(timer.readMs(), 1750.0f);
-}
-
-TEST_F(TimerTest, ResetClearsAndMakesTheNextReadMeasure)
-{
-    Timer timer(10, true);
-    timer.reset();
-    EXPECT_EQ(timer.frequency, 0);
-    EXPECT_EQ(timer.start, 0);
-    EXPECT_EQ(timer.lastMs, 0.0);
-    EXPECT_EQ(timer.reads, 10);
+    FrameClock clock;
+    std::int64_t now = 7 * ticksPerSecond;
+    clock.tick(now, ticksPerSecond);
+    now += 20 * ticksPerMs;
+    clock.tick(now, ticksPerSecond);
+    clock.hold();
+    now += 30 * ticksPerMs;
+    clock.tick(now, ticksPerSecond);
+    EXPECT_FLOAT_EQ(clock.seconds(), 1.0f / 60.0f);
+    now += 20 * ticksPerMs;
+    clock.tick(now, ticksPerSecond);
+    EXPECT_NEAR(clock.seconds(), 0.020f, 1e-6f);
 }
 
 TEST_F(FramePacerTest, WaitsForTheNextSixtiethAndNeverMakesUpForLateFrames)

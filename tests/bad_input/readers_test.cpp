@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 #include "ScratchFolder.h"
-#include "app/Game.h"
 #include "content/CarModel.h"
 #include "content/DataPaths.h"
 #include "content/EffectTextures.h"
@@ -111,14 +110,12 @@ bool hasPicture(GLuint texture)
     return width > 0;
 }
 
-// The effect pictures are loaded into a Game of their own, kept like the game keeps its one.
 bool dialRead()
 {
-    static Game* const g = new Game;
-    delete g->textureTable;
-    g->textureTable = new TextureTable;
-    loadEffectTextures(g->effects, *g->textureTable);
-    return hasPicture(g->textureTable->glNames[g->effects.tacho]);
+    TextureTable table;
+    EffectTextures effects;
+    loadEffectTextures(effects, table);
+    return hasPicture(table.glNames[effects.tacho]);
 }
 
 bool modelPictureRead()

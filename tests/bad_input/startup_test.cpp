@@ -6,22 +6,21 @@
 #include <string>
 #include <vector>
 #include "ScratchFolder.h"
-#include "app/Game.h"
+#include <memory>
+#include "app/App.h"
 #include "app/Window.h"
 
 namespace {
 
-// Starts the game core in a fresh Game; returns what the window creation returned and what
-// the start-up said on the terminal. The old Game stays reachable: the game never frees one.
+// Starts the game core in a fresh App; returns what the window creation returned and what
+// the start-up said on the terminal.
 int startGame(std::string& said)
 {
-    static std::vector<Game*>* kept = new std::vector<Game*>{game};
-    kept->push_back(new Game);
-    game = kept->back();
+    const auto app = std::make_unique<App>();
     testing::internal::CaptureStderr();
-    const int result = createWindow("Rallodex", 1024, 768);
+    const int result = createWindow(*app, "Rallodex", 1024, 768);
     said = testing::internal::GetCapturedStderr();
-    if (result == windowOk) destroyWindow();
+    if (result == windowOk) destroyWindow(*app);
     return result;
 }
 

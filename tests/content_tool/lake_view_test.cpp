@@ -147,7 +147,7 @@ struct ChaseView {
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c) pose.rotation.m[r][c] = static_cast<float>(axes[c][r]);
         Camera camera;
-        placeCarCamera(camera, pose, false);
+        placeCarCamera(camera, pose, CameraView::NearChase);
         eye = toPoint(camera.eye);
         forward = unit(minus(toPoint(camera.center), eye));
         side = unit(cross(forward, {0.0, 1.0, 0.0}));

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <vector>
 #include "app/FrameLoop.h"
-#include "app/Game.h"
+#include <memory>
+#include "app/App.h"
+#include "app/Input.h"
 #include "app/RenderScene.h"
+#include "app/Screens.h"
 #include "harness/DataFolder.h"
 #include "harness/FrameRead.h"
 #include "app/Window.h"
@@ -13,8 +16,8 @@
 #include "platform/cursor.h"
 #include "platform/events.h"
 
-// The real game core in a real full-screen window: a fresh Game, the window with its
-// start-up, and the frame loop driven pass by pass. Keys and window events go in through
+// The real game core in a real full-screen window: a fresh App, the window with its
+// start-up, and the frame loop driven pass by pass, the race screen up (as --stage starts it). Keys and window events go in through
 // the platform layer's event queue, the same way a player's arrive. The game's clock is a
 // fake one that moves `frameTicks` before each frame (1/60 s unless a test sets another), so
 // a test runs the same steps however fast this machine draws.
@@ -23,28 +26,28 @@ protected:
     void SetUp() override
     {
         useGameDataFolder();
-        // Every test gets a fresh Game; the old ones stay reachable (the game never frees them).
-        static std::vector<Game*>* keptGames = new std::vector<Game*>{game};
-        keptGames->push_back(new Game);
-        game = keptGames->back();
-        game->paced = false;
+        owned = std::make_unique<App>();
+        app = owned.get();
+        app->paced = false;
         platform::useFakeCounter(&clockTicks, ticksPerSecond);
-        ASSERT_EQ(createWindow("Rallodex", 1024, 768), windowOk);
+        ASSERT_EQ(createWindow(*app, "Rallodex", 1024, 768), windowOk);
+        driveNewRace(*app);
         // The window system's own events of the new window arrive before any injected ones.
         ASSERT_TRUE(settle());
     }
 
     void TearDown() override
     {
-        destroyWindow();
+        destroyWindow(*app);
         platform::useFakeCounter(nullptr, 0);
+        owned.reset();
     }
 
     // Handles every waiting event without drawing. Returns false once the quit message came.
     bool settle()
     {
         for (;;) {
-            const PassResult result = dispatchNextMessage();
+            const PassResult result = dispatchNextMessage(*app);
             if (result == PassResult::Quit) {
                 return false;
             }
@@ -59,16 +62,18 @@ protected:
     {
         for (int drawn = 0; drawn < count;) {
             ASSERT_TRUE(settle()) << "the game quit";
-            if (!game->active || game->paused) {
+            if (!app->ui.active || app->ui.paused) {
                 return;
             }
             clockTicks += frameTicks;
-            if (framePass() == PassResult::Frame) {
+            if (framePass(*app) == PassResult::Frame) {
                 ++drawn;
             }
         }
     }
 
+    std::unique_ptr<App> owned;
+    App* app = nullptr;  // the game under test
     static constexpr std::int64_t ticksPerSecond = 6000;
     std::int64_t clockTicks = 1000000;
     std::int64_t frameTicks = ticksPerSecond / 60;
@@ -84,9 +89,8 @@ protected:
     std::vector<std::uint8_t> drawAndReadFrame()
     {
         EXPECT_TRUE(settle());
-        game->handleKeys();
-        game->handleMouse();
-        renderScene();
+        sampleInput(*app);
+        drawRaceView(*app);
         return readBackBuffer();
     }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include "Ground.h"
 #include "TestDrive.h"
-#include "app/Game.h"
+#include "app/App.h"
 #include "app/RenderScene.h"
 #include "content/CarModel.h"
 #include "content/TextureTable.h"
@@ -46,25 +46,21 @@ CarModel squareCar()
 // The centre pixel after one step and the car drawn on a black screen.
 uint8_t centreAfterUpdate(bool egoCamera, bool freeCameraOn, bool transparency)
 {
-    Simulation sim(std::make_unique<PhysicsWorld>(flatGround(100.0f), Vector4(0, 0, 0)), CheckpointList{});
-    sim.step(StepInput{});
-    CarModel car = squareCar();
-    TextureTable textures;
-    game->sim = &sim;
-    game->carModel = &car;
-    game->textureTable = &textures;
-    game->egoCamera = egoCamera;
-    game->freeCameraOn = freeCameraOn;
-    game->transparency = transparency;
+    RaceSession race;
+    race.sim = std::make_unique<Simulation>(std::make_unique<PhysicsWorld>(flatGround(100.0f), Vector4(0, 0, 0)),
+                                            CheckpointList{});
+    race.sim->step(StepInput{});
+    const auto resources = std::make_unique<RenderResources>();
+    resources->car = squareCar();
+    Views views;
+    views.driverSeat = egoCamera;
+    views.freeCameraOn = freeCameraOn;
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    drawVehicle(*game);
+    drawVehicle(*resources, race, transparency, carHidden(views, CameraView::NearChase));
     glFinish();
     uint8_t rgb[3] = {};
     glReadPixels(512, 384, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
-    game->sim = nullptr;
-    game->carModel = nullptr;
-    game->textureTable = nullptr;
     return rgb[0];
 }
 

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "app/Game.h"
+#include <memory>
+#include "app/App.h"
+#include "app/RenderScene.h"
 #include "render/GlExtensions.h"
 #include "content/Model.h"
 #include "content/TextureTable.h"
@@ -39,17 +41,14 @@ inline Mesh square(float x, float y, float z, float half, int texture)
 }
 
 // The shared GL context with the game's perspective and fixed drawing state, and a fresh
-// Game whose records the test fills. Games stay reachable: the game never frees them.
+// App whose records the test fills.
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         useSharedGl();
-        static std::vector<Game*>* keptGames = new std::vector<Game*>{game};
-        keptGames->push_back(new Game);
-        game = keptGames->back();
-        game->textureTable = new TextureTable;
-        game->worldModel = new Model;
+        owned = std::make_unique<App>();
+        app = owned.get();
         lookUpBufferEntries();
         glViewport(0, 0, 1024, 768);
         glMatrixMode(GL_PROJECTION);
@@ -76,13 +75,13 @@ protected:
         for (int i = 0; i < 4; ++i) {
             pixels.insert(pixels.end(), rgb.begin(), rgb.end());
         }
-        return game->textureTable->add(name, pixels.data(), 2, 2, 0);
+        return app->resources.textures.add(name, pixels.data(), 2, 2, 0);
     }
 
     void setWorld(std::vector<Mesh> meshes)
     {
-        game->worldModel->meshes = std::move(meshes);
-        game->worldModel->count = static_cast<int32_t>(game->worldModel->meshes.size());
+        app->resources.world.meshes = std::move(meshes);
+        app->resources.world.count = static_cast<int32_t>(app->resources.world.meshes.size());
     }
 
     // Draws the world through the current options and reads the picture, bottom row first.
@@ -90,19 +89,12 @@ protected:
     {
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        switch (game->renderPath % 3) {
-        case 0:
-            game->drawWorldImmediate();
-            break;
-        case 1:
-            game->drawWorldVertexArrays();
-            break;
-        default:
-            game->drawWorldBufferObjects();
-            break;
-        }
+        app->debug.worldMeshesDrawn = ::drawWorld(*app, shownCamera(app->views));
         return readBackBuffer();
     }
+
+    std::unique_ptr<App> owned;
+    App* app = nullptr;  // the parts the test fills and draws from
 
     static std::array<int, 3> pixel(const std::vector<std::uint8_t>& frame, int x, int y)
     {

@@ -90,30 +90,42 @@ TEST_F(RenderTest, LensFlareOutsideTheFrustumTouchesNothing)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(RenderTest, FirstBlurredFrameDarkensByAlphaAndFeedsTheNext)
+// A full-screen quad of one colour, as a scene under the blur.
+void fillScene(float r, float g, float b)
+{
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glColor3f(r, g, b);
+    glBegin(GL_QUADS);
+    glVertex3f(-100, -100, -10);
+    glVertex3f(100, -100, -10);
+    glVertex3f(100, 100, -10);
+    glVertex3f(-100, 100, -10);
+    glEnd();
+    glEnable(GL_TEXTURE_2D);
+}
+
+// Each blurred frame lies over the next at the blur's opacity; a blur that stops forgets its
+// frame, so when it starts again it starts from the scene, never from a stale picture.
+TEST_F(RenderTest, TheBlurFeedsEachFrameIntoTheNextAndStartsAfreshAfterAPause)
 {
     glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
     MotionBlur blur;
     blur.init();
     glEnable(GL_TEXTURE_2D);
-    blur.alpha = 0.5f;
-    static const auto whiteScene = [] {
-        glDisable(GL_TEXTURE_2D);
-        glDisable(GL_DEPTH_TEST);
-        glColor3f(1, 1, 1);
-        glBegin(GL_QUADS);
-        glVertex3f(-100, -100, -10);
-        glVertex3f(100, -100, -10);
-        glVertex3f(100, 100, -10);
-        glVertex3f(-100, 100, -10);
-        glEnd();
-        glEnable(GL_TEXTURE_2D);
-    };
-    blur.drawBlurred(whiteScene);
-    EXPECT_NEAR(pixel(readBackBuffer(), 300, 200)[0], 128, 2);  // white over black at half opacity
-    blur.drawBlurred(whiteScene);
-    EXPECT_NEAR(pixel(readBackBuffer(), 300, 200)[0], 191, 2);
+    fillScene(1, 0, 0);
+    blur.apply(0.5f);
+    EXPECT_EQ(pixel(readBackBuffer(), 300, 200), (std::array<int, 3>{255, 0, 0}));  // nothing kept yet: the scene
+    fillScene(0, 1, 0);
+    blur.apply(0.5f);
+    const std::array<int, 3> blended = pixel(readBackBuffer(), 300, 200);
+    EXPECT_NEAR(blended[0], 128, 2);  // the red frame at half opacity over green
+    EXPECT_NEAR(blended[1], 128, 2);
+    fillScene(0, 0, 1);
+    blur.apply(std::nullopt);  // slow: no blur
+    fillScene(0, 0, 1);
+    blur.apply(0.5f);
+    EXPECT_EQ(pixel(readBackBuffer(), 300, 200), (std::array<int, 3>{0, 0, 255}));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -128,20 +140,16 @@ TEST_F(RenderTest, TheKeptFrameComesBackPixelForPixel)
     MotionBlur blur;
     blur.init();
     glEnable(GL_TEXTURE_2D);
-    static const auto patternScene = [] {
-        std::vector<std::uint8_t> pattern(1024 * 768 * 3);
-        for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<std::uint8_t>((i * 37) % 251);
-        glDisable(GL_TEXTURE_2D);
-        glWindowPos2i(0, 0);
-        glDrawPixels(1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pattern.data());
-        glEnable(GL_TEXTURE_2D);
-    };
-    static const auto blackScene = [] { glClear(GL_COLOR_BUFFER_BIT); };
-    blur.alpha = 0.0f;  // the pattern alone, kept
-    blur.drawBlurred(patternScene);
+    std::vector<std::uint8_t> pattern(1024 * 768 * 3);
+    for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<std::uint8_t>((i * 37) % 251);
+    glDisable(GL_TEXTURE_2D);
+    glWindowPos2i(0, 0);
+    glDrawPixels(1024, 768, GL_RGB, GL_UNSIGNED_BYTE, pattern.data());
+    glEnable(GL_TEXTURE_2D);
+    blur.apply(0.5f);  // the first blurred frame: the pattern alone, kept
     const std::vector<std::uint8_t> kept = readBackBuffer();
-    blur.alpha = 1.0f;  // the kept frame alone over black
-    blur.drawBlurred(blackScene);
+    glClear(GL_COLOR_BUFFER_BIT);
+    blur.apply(1.0f);  // the kept frame alone over black
     EXPECT_TRUE(readBackBuffer() == kept);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -209,10 +217,10 @@ TEST_F(RenderTest, FogGreysDistantGeometry)
 {
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
-    game->fog.init();
-    game->fog.drift = 0;
+    app->effects.fog.init();
+    app->effects.fog.drift = 0;
     glEnable(GL_FOG);
-    game->fog.apply(60.0f);
+    app->effects.fog.apply();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glColor3f(0, 0, 1);
     glBegin(GL_QUADS);

@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 #include "render/Light.h"
 #include "render/Skybox.h"
+#include "render/WorldBuild.h"
 #include "render/WorldPaths.h"
 
 namespace {
@@ -34,21 +35,21 @@ protected:
             square(0, 0, -12, 0.5f, rock),    // 9 in view, between the rows
         });
         // Each mesh its own material, so a path that misses one shows.
-        for (std::size_t i = 0; i < game->worldModel->meshes.size(); ++i) {
-            game->worldModel->meshes[i].diffuse = {0.4f + 0.05f * i, 0.9f - 0.05f * i, 0.6f, 1.0f};
+        for (std::size_t i = 0; i < app->resources.world.meshes.size(); ++i) {
+            app->resources.world.meshes[i].diffuse = {0.4f + 0.05f * i, 0.9f - 0.05f * i, 0.6f, 1.0f};
         }
-        game->vboSupported = true;
-        game->computeWorldBounds();
-        game->buildWorldBuffers();
-        game->buildWorldLists();
-        applyLight0(game->light);
+        app->resources.vboSupported = true;
+        computeWorldBounds(app->resources.world);
+        buildWorldBuffers(app->resources.world);
+        buildWorldLists(app->resources.world, app->resources.lists);
+        applyLight0(app->resources.light);
     }
 
     // The picture of the world through one path, with or without display lists.
     std::vector<std::uint8_t> drawPath(int path, bool lists)
     {
-        game->renderPath = path;
-        game->displayListsOn = lists;
+        app->settings.display.renderPath = path;
+        app->settings.display.displayLists = lists;
         return drawWorld();
     }
 };
@@ -60,8 +61,8 @@ TEST_F(WorldPathTest, EveryPathDrawsTheSamePicture)
         bool lists;
     } variants[] = {{0, true}, {1, false}, {1, true}, {2, false}, {2, true}};
     for (bool culling : {false, true}) {
-        game->frustumCulling = culling;
-        game->lensFlare.updateFrustum();
+        app->settings.display.culling = culling;
+        app->effects.flare.updateFrustum();
         const std::vector<std::uint8_t> reference = drawPath(0, false);
         for (const auto& variant : variants) {
             // Same vertices, order and state reach the rasterizer, so the pictures match exactly.
@@ -73,7 +74,7 @@ TEST_F(WorldPathTest, EveryPathDrawsTheSamePicture)
 
 TEST_F(WorldPathTest, TextureBindsAndTheWaterRule)
 {
-    game->frustumCulling = false;
+    app->settings.display.culling = false;
     for (int path : {0, 1, 2}) {
         const std::vector<std::uint8_t> frame = drawPath(path, false);
         SCOPED_TRACE(path);
@@ -90,23 +91,23 @@ TEST_F(WorldPathTest, TextureBindsAndTheWaterRule)
 TEST_F(WorldPathTest, CullingSkipsOnlyMeshesOutsideTheView)
 {
     // Before the first refresh the planes are zero and every mesh with a size passes.
-    game->frustumCulling = true;
+    app->settings.display.culling = true;
     drawPath(1, false);
-    EXPECT_EQ(game->worldMeshesDrawn, 7);
+    EXPECT_EQ(app->debug.worldMeshesDrawn, 7);
 
-    game->lensFlare.updateFrustum();
+    app->effects.flare.updateFrustum();
     const std::vector<std::uint8_t> culled = drawPath(1, false);
-    EXPECT_EQ(game->worldMeshesDrawn, 5);  // the two behind and beside, and the empty one, are skipped
-    game->frustumCulling = false;
+    EXPECT_EQ(app->debug.worldMeshesDrawn, 5);  // the two behind and beside, and the empty one, are skipped
+    app->settings.display.culling = false;
     EXPECT_TRUE(drawPath(1, false) == culled);
-    EXPECT_EQ(game->worldMeshesDrawn, 8);  // every mesh but the two water meshes
+    EXPECT_EQ(app->debug.worldMeshesDrawn, 8);  // every mesh but the two water meshes
 }
 
 TEST_F(WorldPathTest, BufferObjectPathDrawsNothingWithoutTheExtension)
 {
-    game->vboSupported = false;
+    app->resources.vboSupported = false;
     const std::vector<std::uint8_t> frame = drawPath(2, false);
-    EXPECT_EQ(game->worldMeshesDrawn, 0);
+    EXPECT_EQ(app->debug.worldMeshesDrawn, 0);
     EXPECT_TRUE(std::all_of(frame.begin(), frame.end(), [](std::uint8_t v) { return v == 0; }));
 }
 
@@ -126,11 +127,11 @@ TEST_F(WorldPathTest, PathsLeaveTheClientArraysOffAndNoBufferBound)
 
 TEST_F(RenderTest, EmptyWorldDrawsNothingAndBuildsNoLists)
 {
-    game->computeWorldBounds();
-    game->buildWorldLists();
-    EXPECT_TRUE(game->displayLists.immediateLists.empty());
+    computeWorldBounds(app->resources.world);
+    buildWorldLists(app->resources.world, app->resources.lists);
+    EXPECT_TRUE(app->resources.lists.immediateLists.empty());
     for (int path : {0, 1}) {
-        game->renderPath = path;
+        app->settings.display.renderPath = path;
         const std::vector<std::uint8_t> frame = drawWorld();
         EXPECT_TRUE(std::all_of(frame.begin(), frame.end(), [](std::uint8_t v) { return v == 0; }));
     }
@@ -140,12 +141,12 @@ TEST_F(RenderTest, EmptyWorldDrawsNothingAndBuildsNoLists)
 TEST_F(RenderTest, ListTablesAreSizedFromTheWorld)
 {
     setWorld(std::vector<Mesh>(2000, square(0, 0, -10, 1, -1)));
-    game->buildWorldLists();
-    ASSERT_EQ(game->displayLists.immediateLists.size(), 2000u);
-    ASSERT_EQ(game->displayLists.arrayLists.size(), 2000u);
-    EXPECT_TRUE(glIsList(game->displayLists.immediateLists[1999]));
-    EXPECT_TRUE(glIsList(game->displayLists.arrayLists[1999]));
-    EXPECT_NE(game->displayLists.immediateLists[1999], game->displayLists.arrayLists[0]);
+    buildWorldLists(app->resources.world, app->resources.lists);
+    ASSERT_EQ(app->resources.lists.immediateLists.size(), 2000u);
+    ASSERT_EQ(app->resources.lists.arrayLists.size(), 2000u);
+    EXPECT_TRUE(glIsList(app->resources.lists.immediateLists[1999]));
+    EXPECT_TRUE(glIsList(app->resources.lists.arrayLists[1999]));
+    EXPECT_NE(app->resources.lists.immediateLists[1999], app->resources.lists.arrayLists[0]);
 }
 
 }  // namespace
@@ -187,7 +188,7 @@ TEST_F(RenderTest, FlagsStandAtTheSecondAndTheLastCheckpoint)
     for (int count : {0, 1, 4}) {
         course.count = count;
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        drawFlags(course, startFlag, finishFlag, *game->textureTable);
+        drawFlags(course, startFlag, finishFlag, app->resources.textures);
         const std::vector<std::uint8_t> frame = readBackBuffer();
         SCOPED_TRACE(count);
         EXPECT_EQ(isGreen(pixel(frame, screenX(-2), screenY(0))), count == 4);
@@ -208,12 +209,12 @@ TEST_F(RenderTest, SkyBehindTheWorldLooksAsTheSkyDrawnFirst)
 {
     const int grass = addTexture("grass.bmp", {40, 200, 40});
     setWorld({square(-3, 0, -10, 1, grass), square(2, 0, -12, 2, -1)});
-    game->computeWorldBounds();
+    computeWorldBounds(app->resources.world);
     Skybox sky;
     const std::array<unsigned char, 3> colours[6] = {{200, 0, 0},   {0, 200, 0},   {0, 0, 200},
                                                      {200, 200, 0}, {0, 200, 200}, {200, 0, 200}};
     for (int face = 0; face < 6; ++face) {
-        sky.textures[face] = game->textureTable->glNames[addTexture("sky" + std::to_string(face), colours[face])];
+        sky.textures[face] = app->resources.textures.glNames[addTexture("sky" + std::to_string(face), colours[face])];
     }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
@@ -221,11 +222,12 @@ TEST_F(RenderTest, SkyBehindTheWorldLooksAsTheSkyDrawnFirst)
     sky.draw(0, 0, 0, 100, 100, 100);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
-    game->drawWorldVertexArrays();
+    app->settings.display.renderPath = 1;
+    ::drawWorld(*app, shownCamera(app->views));
     const std::vector<std::uint8_t> skyFirst = readBackBuffer();
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    game->drawWorldVertexArrays();
+    ::drawWorld(*app, shownCamera(app->views));
     std::vector<float> depthBefore(1024 * 768), depthAfter(1024 * 768);
     glReadPixels(0, 0, 1024, 768, GL_DEPTH_COMPONENT, GL_FLOAT, depthBefore.data());
     sky.drawBehind(0, 0, 0, 100, 100, 100);

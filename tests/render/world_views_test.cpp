@@ -29,8 +29,8 @@ class WorldViewTest : public GameWindow {
 protected:
     std::vector<View> views()
     {
-        const CheckpointList& course = game->sim->course();
-        std::vector<View> result{{"start", game->carCamera.eye, game->carCamera.center}};
+        const CheckpointList& course = app->race.sim->course();
+        std::vector<View> result{{"start", app->views.carCamera.eye, app->views.carCamera.center}};
         const int sharpest = course.sharpestTurn();
         Vector4 back = course.positions[sharpest - 1] - course.positions[sharpest];
         back.normalize();
@@ -43,77 +43,76 @@ protected:
         return result;
     }
 
-    // The water as every picture of the test starts it.
-    const WaterSurface water = game->water;
+    void SetUp() override
+    {
+        GameWindow::SetUp();
+        water = app->effects.water;
+    }
 
-    // The scene up to the lens flare from `view`, through the current options, twice so that
-    // the culling planes are this view's; the water is put back to the same wave first.
+    // The water as every picture of the test starts it.
+    WaterSurface water;
+
+    // The game's scene from `view` through the current options, the water put back to the
+    // same wave first. One frame is enough: the culling planes are this view's from its start.
     std::vector<std::uint8_t> draw(const View& view)
     {
-        for (int pass = 0; pass < 2; ++pass) {
-            game->water = water;
-            // As the overlays of the previous frame leave it: unlit, unblended, white.
-            glDisable(GL_LIGHTING);
-            glDisable(GL_BLEND);
-            glColor3f(1.0f, 1.0f, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glLoadIdentity();
-            glDisable(GL_DEPTH_TEST);
-            gluLookAt(view.eye.x, view.eye.y, view.eye.z, view.center.x, view.center.y, view.center.z, 0, 1, 0);
-            game->skybox.draw(view.eye.x, view.eye.y, view.eye.z, 100, 100, 100);
-            glEnable(GL_DEPTH_TEST);
-            applyLight0(game->light);
-            const int path = game->renderPath % 3;
-            if (path == 0) game->drawWorldImmediate();
-            if (path == 1) game->drawWorldVertexArrays();
-            if (path == 2) game->drawWorldBufferObjects();
-            game->drawFlags();
-            game->drawWater();
-            game->freeCamera.eye = view.eye;
-            game->freeCameraOn = true;
-            game->updateEffects();
-        }
+        app->effects.water = water;
+        app->views.freeCamera.lookAt(view.eye, view.center, Vector4(0, 1, 0));
+        app->views.freeCameraOn = true;
+        drawScene(*app, app->views.freeCamera);
         return readBackBuffer();
     }
 
     std::vector<std::uint8_t> drawWith(const View& view, int path, bool lists, bool culling)
     {
-        game->renderPath = path;
-        game->displayListsOn = lists;
-        game->frustumCulling = culling;
+        app->settings.display.renderPath = path;
+        app->settings.display.displayLists = lists;
+        app->settings.display.culling = culling;
         return draw(view);
     }
 };
 
 TEST_F(WorldViewTest, PathsListsAndCullingChangeNothingInThePicture)
 {
-    ASSERT_TRUE(game->vboSupported);
+    ASSERT_TRUE(app->resources.vboSupported);
     const struct {
         int path;
         bool lists;
     } variants[] = {{0, true}, {1, false}, {1, true}, {2, false}};
     for (const View& view : views()) {
         const std::vector<std::uint8_t> reference = drawWith(view, 0, false, false);
-        const int allMeshes = game->worldMeshesDrawn;
+        const int allMeshes = app->debug.worldMeshesDrawn;
         for (const auto& variant : variants) {
             // The same vertices in the same order under the same state: exactly the same picture.
             EXPECT_EQ(differingPixels(drawWith(view, variant.path, variant.lists, false), reference), 0)
                 << view.name << ": path " << variant.path << (variant.lists ? " with lists" : "");
         }
-        game->occlusionTestReady = false;
+        app->resources.occlusionTestReady = false;
         EXPECT_EQ(differingPixels(drawWith(view, 2, false, true), reference), 0) << view.name << ": with culling";
-        const int inFrustum = game->worldMeshesDrawn;
+        const int inFrustum = app->debug.worldMeshesDrawn;
         EXPECT_LT(inFrustum, allMeshes) << view.name;
         // Skipping the meshes whose boxes hide behind nearer ones leaves every pixel as it was.
-        game->occlusionTestReady = true;
+        app->resources.occlusionTestReady = true;
         for (const int path : {0, 1, 2}) {
             EXPECT_EQ(differingPixels(drawWith(view, path, path == 1, true), reference), 0)
                 << view.name << ": path " << path << " with the occlusion test";
         }
-        EXPECT_LE(game->worldMeshesDrawn, inFrustum) << view.name;
+        EXPECT_LE(app->debug.worldMeshesDrawn, inFrustum) << view.name;
         std::printf("%s: %d of %d meshes drawn with culling, %d with the occlusion test\n", view.name, inFrustum,
-                    allMeshes, game->worldMeshesDrawn);
+                    allMeshes, app->debug.worldMeshesDrawn);
     }
+}
+
+// The culling planes are those of the view being drawn from its first frame on: turned from
+// the hairpin to the lake, the first culled frame misses nothing the lake view shows.
+TEST_F(WorldViewTest, TheFirstFrameOfANewViewIsCulledWithItsOwnPlanes)
+{
+    const std::vector<View> all = views();
+    const View& hairpin = all[1];
+    const View& lake = all[2];
+    const std::vector<std::uint8_t> unculled = drawWith(lake, 2, false, false);
+    drawWith(hairpin, 2, false, true);
+    EXPECT_EQ(differingPixels(drawWith(lake, 2, false, true), unculled), 0);
 }
 
 }  // namespace

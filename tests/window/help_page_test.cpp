@@ -1,3 +1,4 @@
+#include "app/HelpScreen.h"
 #include "harness/GameWindow.h"
 
 namespace {
@@ -11,7 +12,7 @@ bool isCard(const std::uint8_t* p) { return p[0] > 180 && p[1] > 170 && p[2] > 1
 // hold the lines' black letters are card-coloured at the card's left margin.
 TEST_F(HelpPageTest, EveryKeyLineLiesOnTheCard)
 {
-    game->helpScreen.draw(*game->smallFont);
+    drawHelpPage(app->resources.effectTextures.menu, *app->resources.smallFont);
     const std::vector<std::uint8_t> frame = readBackBuffer();
     constexpr int margin = 440;  // left of the letters, inside the card
     int textRows = 0;

@@ -31,42 +31,46 @@ TEST_F(KeyCommandTest, EveryCommandShowsItsTextLetterForLetter)
     for (const auto& row : table) {
         press(row.key);
         ASSERT_TRUE(settle());
-        EXPECT_EQ(game->statusMessage.text, row.first);
+        EXPECT_EQ(app->ui.status.shownText(), row.first);
         press(row.key);
         ASSERT_TRUE(settle());
-        EXPECT_EQ(game->statusMessage.text, row.second);
+        EXPECT_EQ(app->ui.status.shownText(), row.second);
     }
 }
 
 TEST_F(KeyCommandTest, TogglesAndCountersChangeTheirOption)
 {
+    DisplaySettings& d = app->settings.display;
     const struct {
         Key key;
-        bool Game::*option;
+        bool& option;
     } toggles[] = {
-        {Key::Q, &Game::showBoxes},      {Key::F1, &Game::helpVisible},    {Key::F2, &Game::debugDisplay},
-        {Key::F3, &Game::wireframe},     {Key::F7, &Game::displayListsOn}, {Key::F8, &Game::frustumCulling},
-        {Key::F9, &Game::transparency},  {Key::N, &Game::fogOn},           {Key::C, &Game::freeCameraOn},
-        {Key::X, &Game::egoCamera},      {Key::Y, &Game::particlesOn},     {Key::P, &Game::paused},
+        {Key::Q, app->debug.showBoxes},  {Key::F1, app->ui.helpVisible}, {Key::F2, app->debug.readout},
+        {Key::F3, app->debug.wireframe}, {Key::F7, d.displayLists},      {Key::F8, d.culling},
+        {Key::F9, d.transparency},       {Key::N, d.fog},                {Key::C, app->views.freeCameraOn},
+        {Key::X, app->views.driverSeat}, {Key::Y, d.particles},          {Key::P, app->ui.paused},
+        {Key::G, app->settings.ghostVisible},
     };
     for (const auto& row : toggles) {
-        const bool before = game->*row.option;
+        const bool before = row.option;
         press(row.key);
         ASSERT_TRUE(settle());
-        EXPECT_NE(game->*row.option, before);
+        EXPECT_NE(row.option, before);
         press(row.key);
         ASSERT_TRUE(settle());
-        EXPECT_EQ(game->*row.option, before);
+        EXPECT_EQ(row.option, before);
     }
+    // The counters wrap round their values.
     const struct {
         Key key;
-        int Game::*counter;
-    } counters[] = {{Key::F4, &Game::textureQuality}, {Key::F5, &Game::mipmapMode}, {Key::F6, &Game::renderPath}};
+        int& counter;
+        int values;
+    } counters[] = {{Key::F4, d.textureQuality, 2}, {Key::F5, d.mipmapMode, 3}, {Key::F6, d.renderPath, 3}};
     for (const auto& row : counters) {
-        const int before = game->*row.counter;
+        const int before = row.counter;
         press(row.key);
         ASSERT_TRUE(settle());
-        EXPECT_EQ(game->*row.counter, before + 1);
+        EXPECT_EQ(row.counter, (before + 1) % row.values);
     }
 }
 
@@ -75,7 +79,7 @@ TEST_F(KeyCommandTest, QAndF1ShowNoText)
     press(Key::Q);
     press(Key::F1);
     ASSERT_TRUE(settle());
-    EXPECT_FALSE(game->statusMessage.visible);
+    EXPECT_EQ(app->ui.status.shownText(), "");
 }
 
 TEST_F(KeyCommandTest, AutoRepeatFlipsAgainOnEveryRepeat)
@@ -85,7 +89,7 @@ TEST_F(KeyCommandTest, AutoRepeatFlipsAgainOnEveryRepeat)
     platform::injectKey(Key::F2, true, true);
     platform::injectKey(Key::F2, false);
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(game->debugDisplay); // three key-downs
+    EXPECT_TRUE(app->debug.readout); // three key-downs
 }
 
 TEST_F(KeyCommandTest, WireframeOffRestoresFilledFrontFacesOnly)
@@ -105,20 +109,20 @@ TEST_F(KeyCommandTest, WireframeOffRestoresFilledFrontFacesOnly)
 
 TEST_F(KeyCommandTest, FreeCameraCopiesCarCameraExceptUpOnEveryPress)
 {
-    game->carCamera.eye = Vector4(1, 2, 3);
-    game->carCamera.center = Vector4(4, 5, 6);
-    game->carCamera.yaw = 0.5f;
-    game->carCamera.pitch = 0.25f;
-    game->freeCamera.up = Vector4(0, 0, 1);
+    app->views.carCamera.eye = Vector4(1, 2, 3);
+    app->views.carCamera.center = Vector4(4, 5, 6);
+    app->views.carCamera.yaw = 0.5f;
+    app->views.carCamera.pitch = 0.25f;
+    app->views.freeCamera.up = Vector4(0, 0, 1);
     for (int press_ = 0; press_ < 2; ++press_) {
-        game->freeCamera.eye = Vector4(9, 9, 9);
+        app->views.freeCamera.eye = Vector4(9, 9, 9);
         press(Key::C);
         ASSERT_TRUE(settle());
-        EXPECT_FLOAT_EQ(game->freeCamera.eye.x, 1.0f);
-        EXPECT_FLOAT_EQ(game->freeCamera.center.z, 6.0f);
-        EXPECT_FLOAT_EQ(game->freeCamera.yaw, 0.5f);
-        EXPECT_FLOAT_EQ(game->freeCamera.pitch, 0.25f);
-        EXPECT_FLOAT_EQ(game->freeCamera.up.z, 1.0f);
+        EXPECT_FLOAT_EQ(app->views.freeCamera.eye.x, 1.0f);
+        EXPECT_FLOAT_EQ(app->views.freeCamera.center.z, 6.0f);
+        EXPECT_FLOAT_EQ(app->views.freeCamera.yaw, 0.5f);
+        EXPECT_FLOAT_EQ(app->views.freeCamera.pitch, 0.25f);
+        EXPECT_FLOAT_EQ(app->views.freeCamera.up.z, 1.0f);
     }
 }
 
@@ -126,28 +130,29 @@ TEST_F(KeyCommandTest, TappedKeyActsOnceInTheNextFrame)
 {
     press(Key::C); // free camera: W flies it
     runFrames(1);
-    game->fps = 50.0f;
+    app->views.freeCamera.yaw = 3.14159265f;
     platform::moveCursor(512, 384);
-    const float startX = game->freeCamera.eye.x;
+    const float startX = app->views.freeCamera.eye.x;
+    const float step = 200.0f * app->clock.seconds();  // 200 units a second
     press(Key::W); // down and up before the frame
     ASSERT_TRUE(settle());
-    game->handleKeys();
-    EXPECT_NEAR(game->freeCamera.eye.x, startX - 4.0f, 1e-3f); // yaw pi: W moves along -x
-    game->handleKeys();
-    EXPECT_NEAR(game->freeCamera.eye.x, startX - 4.0f, 1e-3f);
+    sampleInput(*app);
+    EXPECT_NEAR(app->views.freeCamera.eye.x, startX - step, 1e-3f); // yaw pi: W moves along -x
+    sampleInput(*app);
+    EXPECT_NEAR(app->views.freeCamera.eye.x, startX - step, 1e-3f);
 }
 
 TEST_F(KeyCommandTest, PausedDrawsNothingAndResumingShowsPlay)
 {
     press(Key::P);
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(game->paused);
+    EXPECT_TRUE(app->ui.paused);
     press(Key::F2); // commands still work while paused
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(game->debugDisplay);
+    EXPECT_TRUE(app->debug.readout);
     press(Key::P);
     runFrames(1);
-    EXPECT_EQ(game->statusMessage.text, "Play!");
+    EXPECT_EQ(app->ui.status.shownText(), "Play!");
 }
 
 } // namespace
@@ -160,13 +165,13 @@ TEST_F(MouseLookTest, CursorOffsetTurnsTheFreeCameraAndIsPutBack)
 {
     press(platform::Key::C);
     ASSERT_TRUE(settle());
-    game->freeCamera.yaw = 1.0f;
-    game->freeCamera.pitch = 0.0f;
+    app->views.freeCamera.yaw = 1.0f;
+    app->views.freeCamera.pitch = 0.0f;
     platform::moveCursor(612, 334);
     ASSERT_TRUE(settle());
-    game->handleMouse();
-    EXPECT_NEAR(game->freeCamera.yaw, 1.1f, 1e-6f);
-    EXPECT_NEAR(game->freeCamera.pitch, 0.05f, 1e-6f);
+    sampleInput(*app);
+    EXPECT_NEAR(app->views.freeCamera.yaw, 1.1f, 1e-6f);
+    EXPECT_NEAR(app->views.freeCamera.pitch, 0.05f, 1e-6f);
     ASSERT_TRUE(settle());
     const platform::CursorPosition position = platform::cursorPosition();
     EXPECT_EQ(position.x, 512);

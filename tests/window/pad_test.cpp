@@ -66,8 +66,8 @@ protected:
     DrivingKeys sampled()
     {
         EXPECT_TRUE(settle());
-        game->handleKeys();
-        return game->stepInput.keys;
+        sampleInput(*app);
+        return app->race.input.keys;
     }
 
     int device = -1;
@@ -121,13 +121,13 @@ TEST_F(PadTest, ButtonsActAsTheirKeys)
     EXPECT_TRUE(sampled().reset);
 
     tap(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_TRUE(game->paused);
+    EXPECT_TRUE(app->ui.paused);
     tap(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_FALSE(game->paused);
+    EXPECT_FALSE(app->ui.paused);
 
     tap(SDL_CONTROLLER_BUTTON_BACK);
-    EXPECT_EQ(game->statusMessage.text, "New race");
-    EXPECT_FALSE(game->stepInput.keys.reset); // the new race drops the reset not yet taken
+    EXPECT_EQ(app->ui.status.shownText(), "New race");
+    EXPECT_FALSE(app->race.input.keys.reset); // the new race drops the reset not yet taken
 }
 
 // Pulled out mid-race with the stick over and the throttle down: nothing stays held, and the
@@ -138,7 +138,7 @@ TEST_F(PadTest, UnpluggingLeavesTheKeyboardInChargeAndPluggingInAgainWorks)
     setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
     setButton(SDL_CONTROLLER_BUTTON_A, true);
     runFrames(30);
-    EXPECT_GT(game->sim->drive().steerAngle, 0.0f);
+    EXPECT_GT(app->race.sim->drive().steerAngle, 0.0f);
 
     pullOut();
     EXPECT_EQ(platform::openPadCount(), 0);
@@ -146,7 +146,7 @@ TEST_F(PadTest, UnpluggingLeavesTheKeyboardInChargeAndPluggingInAgainWorks)
     EXPECT_FALSE(keys.forward || keys.brake);
     EXPECT_EQ(keys.steer, 0.0f);
     runFrames(30);
-    EXPECT_EQ(game->sim->drive().steerAngle, 0.0f); // returned to straight
+    EXPECT_EQ(app->race.sim->drive().steerAngle, 0.0f); // returned to straight
 
     platform::injectKey(platform::Key::W, true);
     platform::injectKey(platform::Key::D, true);

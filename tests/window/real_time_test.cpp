@@ -20,7 +20,7 @@ protected:
         frameTicks = ticksPerSecond / 10;
     }
 
-    const RaceState& race() const { return game->sim->race(); }
+    const RaceState& race() const { return app->race.sim->race(); }
 
     // Draws frames until `done` holds; false if it did not within `limit` frames.
     template <class Done>
@@ -34,7 +34,7 @@ protected:
     // start straight.
     void useShortCourse(int count)
     {
-        CheckpointList course = game->sim->course();
+        CheckpointList course = app->race.sim->course();
         course.count = count;
         course.positions.resize(count);
         course.column0.resize(count);
@@ -43,19 +43,19 @@ protected:
         course.boxes.resize(count);
         course.passed.assign(count, false);
         std::string error;
-        std::unique_ptr<PhysicsWorld> physics = createPhysicsWorld(*game->worldModel, dataPaths::worldScene, error);
+        std::unique_ptr<PhysicsWorld> physics = createPhysicsWorld(app->resources.world, dataPaths::worldScene, error);
         ASSERT_TRUE(physics) << error;
-        cookCourseMeshes(*physics, *game->worldModel);
-        delete game->sim;
-        game->sim = new Simulation(std::move(physics), std::move(course));
+        cookCourseMeshes(*physics, app->resources.world);
+        app->race.sim = std::make_unique<Simulation>(std::move(physics), std::move(course));
     }
 
-    int timesInTable(int ms) const { return static_cast<int>(std::count(game->highscores.times.begin(),
-                                                                        game->highscores.times.end(), ms)); }
+    int timesInTable(int ms) const { return static_cast<int>(std::count(app->race.highscores.times.begin(),
+                                                                        app->race.highscores.times.end(), ms)); }
 };
 
-// Five seconds of pause, of the help page and of a minimised window add nothing to the race
-// time, and W held through the help page does not wind up the motor torque.
+// Five seconds of pause, of the pause menu, of the help page and of a minimised window add
+// nothing to the race time, W held through the help page does not wind up the motor torque,
+// and the first frame after counts as one frame, not as the time the game stood still.
 TEST_F(RealTime, PauseHelpPageAndMinimisedWindowStopTheClock)
 {
     platform::injectKey(Key::W, true);
@@ -72,18 +72,21 @@ TEST_F(RealTime, PauseHelpPageAndMinimisedWindowStopTheClock)
         {"help page", [] { platform::injectKey(Key::F1, true), platform::injectKey(Key::F1, false); },
          [] { platform::injectKey(Key::F1, true), platform::injectKey(Key::F1, false); }},
         {"minimised", [] { platform::injectActivation(true); }, [] { platform::injectActivation(false); }},
+        {"pause menu", [] { platform::injectKey(Key::Escape, true), platform::injectKey(Key::Escape, false); },
+         [] { platform::injectKey(Key::Escape, true), platform::injectKey(Key::Escape, false); }},
     };
     for (const Hold& hold : holds) {
         SCOPED_TRACE(hold.name);
         const int before = race().timeMs;
-        const float torque = game->sim->drive().motorTorque;
+        const float torque = app->race.sim->drive().motorTorque;
         hold.enter();
         runFrames(50);  // draws the help page; nothing while paused or minimised
         clockTicks += 5 * ticksPerSecond;
         hold.leave();
         runFrames(1);   // the first frame after a hold only restarts the count
         EXPECT_EQ(race().timeMs, before);
-        EXPECT_EQ(game->sim->drive().motorTorque, torque);
+        EXPECT_FLOAT_EQ(app->clock.seconds(), 1.0f / 60.0f);
+        EXPECT_EQ(app->race.sim->drive().motorTorque, torque);
         runFrames(1);
         EXPECT_NEAR(race().timeMs, before + 100, 1);  // six steps of driving again
     }
@@ -102,21 +105,23 @@ TEST_F(RealTime, ReturnStartsANewRaceMidRaceAndAfterTheFinish)
     runFrames(1);
     EXPECT_FALSE(race().started);
     EXPECT_EQ(race().timeMs, 0);
-    EXPECT_EQ(game->sim->course().lastPassed, 0);
-    EXPECT_FALSE(game->sim->course().passed[1]);
-    const physics::Vec3 at = game->sim->physics().chassis->pose().position;
-    const Vector4 start = game->sim->course().positionAt(0);
+    EXPECT_EQ(app->race.sim->course().lastPassed, 0);
+    EXPECT_FALSE(app->race.sim->course().passed[1]);
+    const physics::Vec3 at = app->race.sim->physics().chassis->pose().position;
+    const Vector4 start = app->race.sim->course().positionAt(0);
     EXPECT_LT(std::hypot(at.x - start.x, at.z - start.z), 3.0f);
 
     ASSERT_TRUE(runUntil([this] { return race().finished; }, 300)) << "the first race did not finish";
     const int first = race().timeMs;
     EXPECT_EQ(timesInTable(first), 1);
+    EXPECT_EQ(app->ui.screen, Screen::Results);
     runFrames(10);
     EXPECT_EQ(race().timeMs, first);  // frozen at the finish
 
-    press(Key::Return);
+    press(Key::Return);  // Race again, the results screen's first line
     runFrames(1);
     EXPECT_FALSE(race().finished);
+    EXPECT_EQ(app->ui.screen, Screen::Race);
     ASSERT_TRUE(runUntil([this] { return race().finished; }, 300)) << "the second race did not finish";
     platform::injectKey(Key::W, false);
     const int second = race().timeMs;

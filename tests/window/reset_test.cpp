@@ -15,20 +15,20 @@ TEST_F(CarResetTest, AResetWithFullLockLeavesTheCarStillAndUprightOnTheStart)
 {
     platform::injectKey(Key::W, true);
     runFrames(90);
-    ASSERT_GT(game->sim->speed(), 0.3f) << "the car did not get going";
+    ASSERT_GT(app->race.sim->speed(), 0.3f) << "the car did not get going";
     platform::injectKey(Key::W, false);
     platform::injectKey(Key::A, true);  // full left lock through the reset
     press(Key::R);
     runFrames(1);
-    EXPECT_EQ(game->sim->speed(), 0.0f);
+    EXPECT_EQ(app->race.sim->speed(), 0.0f);
     runFrames(45);
     platform::injectKey(Key::A, false);
-    const float steering = game->sim->drive().steerAngle;
+    const float steering = app->race.sim->drive().steerAngle;
     EXPECT_GE(steering, 0.0f);
     EXPECT_LE(steering, std::numbers::pi_v<float> / 6.0f);
-    const physics::Pose pose = game->sim->physics().chassis->pose();
+    const physics::Pose pose = app->race.sim->physics().chassis->pose();
     EXPECT_GT(pose.rotation.m[1][1], 0.95f) << "the car is not upright after the reset";
-    const Vector4 start = game->sim->course().positionAt(0);
+    const Vector4 start = app->race.sim->course().positionAt(0);
     EXPECT_LT(std::hypot(pose.position.x - start.x, pose.position.z - start.z), 3.0f);
 }
 

@@ -23,9 +23,9 @@ int pixelsWhere(const std::vector<std::uint8_t>& frame, int x0, int y0, int x1, 
 
 // Carries the car through the checkpoints up to `last` in order, a step in each, and leaves it
 // `ahead` units on along the line to the next.
-void carryTo(int last, float ahead)
+void carryTo(App* app, int last, float ahead)
 {
-    Simulation& sim = *game->sim;
+    Simulation& sim = *app->race.sim;
     const CheckpointList& course = sim.course();
     for (int i = 0; i <= last; ++i) {
         resetCar(sim.drive(), sim.physics(), course.positionAt(i), course.orientationAt(i));
@@ -43,9 +43,9 @@ TEST_F(RunHudTest, TheCountAndTheMapShowFromTheStartAndTheHairpinSignBeforeTheFi
     const auto white = [](int r, int g, int b) { return r == 255 && g == 255 && b == 255; };
     const auto red = [](int r, int g, int b) { return r > 100 && g < 60 && b < 60; };
     const auto yellow = [](int r, int g, int b) { return r == 255 && g == 217 && b == 26; };
-    const auto carOnMap = [&yellow](const std::vector<std::uint8_t>& frame) {
-        const physics::Vec3 car = game->sim->physics().chassis->pose().position;
-        const MapPoint p = mapPoint(game->courseMap, Vector4(car.x, car.y, car.z));
+    const auto carOnMap = [this, &yellow](const std::vector<std::uint8_t>& frame) {
+        const physics::Vec3 car = app->race.sim->physics().chassis->pose().position;
+        const MapPoint p = mapPoint(app->resources.courseMap, Vector4(car.x, car.y, car.z));
         return pixelsWhere(frame, static_cast<int>(p.x) - 8, static_cast<int>(p.y) - 8, static_cast<int>(p.x) + 9,
                            static_cast<int>(p.y) + 9, yellow);
     };
@@ -56,8 +56,8 @@ TEST_F(RunHudTest, TheCountAndTheMapShowFromTheStartAndTheHairpinSignBeforeTheFi
     EXPECT_EQ(pixelsWhere(start, 456, 656, 568, 752, red), 0);     // no bend near yet
 
     // The first hairpin is the course's sharpest turn; its sign stands before it.
-    const int hairpin = game->sim->course().sharpestTurn();
-    carryTo(hairpin - 1, 30.0f);
+    const int hairpin = app->race.sim->course().sharpestTurn();
+    carryTo(app, hairpin - 1, 30.0f);
     const std::vector<std::uint8_t> before = drawAndReadFrame();
     EXPECT_GT(pixelsWhere(before, 456, 656, 568, 752, red), 3000);
     EXPECT_GT(pixelsWhere(before, 456, 656, 568, 752, white), 300);  // the U-turn arrow

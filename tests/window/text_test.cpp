@@ -27,14 +27,14 @@ TEST_F(TextTest, PrintAdvancesAndContinuesOnTheSameLine)
 {
     startText();
     const float start = rasterX();
-    game->smallFont->print(nullptr);
+    app->resources.smallFont->print(nullptr);
     EXPECT_EQ(rasterX(), start);
-    game->smallFont->print("%s", "");
+    app->resources.smallFont->print("%s", "");
     EXPECT_EQ(rasterX(), start);
-    game->smallFont->print("Error: %s", "none");
+    app->resources.smallFont->print("Error: %s", "none");
     const float afterFirst = rasterX();
     EXPECT_GT(afterFirst, start);
-    game->smallFont->print("x");
+    app->resources.smallFont->print("x");
     EXPECT_GT(rasterX(), afterFirst);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -43,15 +43,15 @@ TEST_F(TextTest, LongTextIsCutAt255AndForeignBytesDrawAsQuestionMarks)
 {
     startText();
     const float start = rasterX();
-    game->smallFont->print("%s", "?");
+    app->resources.smallFont->print("%s", "?");
     const float questionWidth = rasterX() - start;
 
     startText();
-    game->smallFont->print("%s", "\xe9\x01\x80");
+    app->resources.smallFont->print("%s", "\xe9\x01\x80");
     EXPECT_FLOAT_EQ(rasterX() - start, 3 * questionWidth);
 
     startText();
-    game->smallFont->print("%s", std::string(400, '?').c_str());
+    app->resources.smallFont->print("%s", std::string(400, '?').c_str());
     EXPECT_FLOAT_EQ(rasterX() - start, 255 * questionWidth);
 }
 
@@ -70,15 +70,11 @@ TEST_F(TextTest, StatusTextStaysThreeSeconds)
     const std::int64_t ticksPerSecond = 1 << 20; // exact in single precision
     std::int64_t now = 5 * ticksPerSecond;
     platform::useFakeCounter(&now, ticksPerSecond);
-    delete game->statusMessage.font; // init makes a new one
-    game->statusMessage.init(3000.0);
-    game->statusMessage.show("Fog on");
+    app->ui.status.show("Fog on");
     now += 3 * ticksPerSecond - 1;
-    game->statusMessage.draw();
-    EXPECT_TRUE(game->statusMessage.visible);
+    EXPECT_EQ(app->ui.status.shownText(), "Fog on");
     now += 1;
-    game->statusMessage.draw();
-    EXPECT_FALSE(game->statusMessage.visible);
+    EXPECT_EQ(app->ui.status.shownText(), "");
     platform::useFakeCounter(nullptr, 0);
 }
 

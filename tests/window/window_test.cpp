@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 #include "harness/GameWindow.h"
+#include "platform/display.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ using WindowTest = GameWindow;
 // Under the tests' 1024x768 screen, full screen over the desktop is a 1024x768 window.
 TEST_F(WindowTest, OpensFullScreenOverTheDesktopTitledRallodex)
 {
-    SDL_Window* window = static_cast<SDL_Window*>(game->window);
+    SDL_Window* window = static_cast<SDL_Window*>(platform::displayWindow());
     ASSERT_NE(window, nullptr);
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
@@ -33,9 +34,21 @@ TEST_F(WindowTest, OpensFullScreenOverTheDesktopTitledRallodex)
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(picture));
 }
 
-TEST_F(WindowTest, EscapeEndsTheLoopWithExitCodeZero)
+// Esc opens and closes the pause menu in a race; from the title it ends the loop.
+TEST_F(WindowTest, EscapePausesTheRaceAndQuitsFromTheTitle)
 {
     runFrames(2);
+    press(platform::Key::Escape);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->ui.screen, Screen::Pause);
+    press(platform::Key::Escape);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->ui.screen, Screen::Race);
+    press(platform::Key::Escape);
+    for (int i = 0; i < 3; ++i) press(platform::Key::Down);  // Resume, Restart, Settings, Quit to title
+    press(platform::Key::Return);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->ui.screen, Screen::Title);
     press(platform::Key::Escape);
     EXPECT_FALSE(settle());
     EXPECT_EQ(quitExitCode(), 0);
@@ -52,10 +65,10 @@ TEST_F(WindowTest, MinimisedProducesNoFramesUntilRestored)
 {
     platform::injectActivation(true);
     ASSERT_TRUE(settle());
-    EXPECT_FALSE(game->active);
+    EXPECT_FALSE(app->ui.active);
     platform::injectActivation(false);
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(game->active);
+    EXPECT_TRUE(app->ui.active);
 }
 
 // The window may change size (a resizable window, a desktop that changes resolution): the
@@ -76,20 +89,20 @@ TEST_F(WindowTest, SizeMessagesKeepThe1024x768Picture)
 
 TEST_F(WindowTest, StartUpSetsOptionStartValues)
 {
-    EXPECT_EQ(game->renderPath, 2);
-    EXPECT_EQ(game->textureQuality, 0);
-    EXPECT_EQ(game->mipmapMode, 2);
-    EXPECT_TRUE(game->transparency);
-    EXPECT_TRUE(game->frustumCulling);
-    EXPECT_FALSE(game->debugDisplay || game->wireframe || game->fogOn || game->freeCameraOn);
-    EXPECT_EQ(game->glErrorText, nullptr);
-    EXPECT_GT(game->fps, 0.0f);
+    EXPECT_EQ(app->settings.display.renderPath, 2);
+    EXPECT_EQ(app->settings.display.textureQuality, 0);
+    EXPECT_EQ(app->settings.display.mipmapMode, 2);
+    EXPECT_TRUE(app->settings.display.transparency);
+    EXPECT_TRUE(app->settings.display.culling);
+    EXPECT_FALSE(app->debug.readout || app->debug.wireframe || app->settings.display.fog || app->views.freeCameraOn);
+    EXPECT_EQ(app->debug.glError, nullptr);
+    EXPECT_GT(app->clock.fps(), 0.0f);
     // The car camera starts on the car as it stands at the start, so the first frame shows it.
     Camera onCar;
-    placeCarCamera(onCar, game->sim->physics().chassis->pose(), false);
-    EXPECT_EQ(game->carCamera.eye.x, onCar.eye.x);
-    EXPECT_EQ(game->carCamera.eye.z, onCar.eye.z);
-    EXPECT_FLOAT_EQ(game->freeCamera.yaw, 3.14159265f);
+    placeCarCamera(onCar, app->race.sim->physics().chassis->pose(), CameraView::NearChase);
+    EXPECT_EQ(app->views.carCamera.eye.x, onCar.eye.x);
+    EXPECT_EQ(app->views.carCamera.eye.z, onCar.eye.z);
+    EXPECT_FLOAT_EQ(app->views.freeCamera.yaw, 3.14159265f);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "Driver.h"
 #include "KeyBoard.h"
 #include "app/FrameLoop.h"
-#include "app/Game.h"
+#include "app/App.h"
 #include "physics/PhysicsWorld.h"
 #include "platform/events.h"
 #include "platform/keys.h"
@@ -18,10 +18,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Handles every waiting message, then draws one frame. False once the game quit.
-bool drawOneFrame()
+bool drawOneFrame(App& app)
 {
     for (;;) {
-        const PassResult result = framePass();
+        const PassResult result = framePass(app);
         if (result == PassResult::Quit) return false;
         if (result == PassResult::Frame) return true;
     }
@@ -52,35 +52,35 @@ private:
 };
 
 // One timed frame; false once the game quit.
-bool timedFrame(FrameStats& stats)
+bool timedFrame(App& app, FrameStats& stats)
 {
     const Clock::time_point start = Clock::now();
-    if (!drawOneFrame()) return false;
+    if (!drawOneFrame(app)) return false;
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    stats.add(ms, game->glErrorText != reinterpret_cast<const char*>(gluErrorString(GL_NO_ERROR)));
+    stats.add(ms, app.debug.glError != reinterpret_cast<const char*>(gluErrorString(GL_NO_ERROR)));
     return true;
 }
 
-const Simulation& sim() { return *game->sim; }
+const Simulation& sim(const App& app) { return *app.race.sim; }
 
-physics::Vec3 carPlace() { return sim().physics().chassis->pose().position; }
+physics::Vec3 carPlace(const App& app) { return sim(app).physics().chassis->pose().position; }
 
-std::string whereStuck()
+std::string whereStuck(const App& app)
 {
-    const physics::Vec3 at = carPlace();
-    return "after checkpoint " + std::to_string(sim().course().lastPassed) + " of " +
-           std::to_string(sim().course().count - 1) + ", the car at " + std::to_string(static_cast<int>(at.x)) +
+    const physics::Vec3 at = carPlace(app);
+    return "after checkpoint " + std::to_string(sim(app).course().lastPassed) + " of " +
+           std::to_string(sim(app).course().count - 1) + ", the car at " + std::to_string(static_cast<int>(at.x)) +
            ", " + std::to_string(static_cast<int>(at.y)) + ", " + std::to_string(static_cast<int>(at.z));
 }
 
 // The finished race for a second of frames: the clock must not move.
-std::string checkClockStopped(FrameStats& stats)
+std::string checkClockStopped(App& app, FrameStats& stats)
 {
-    const int frozen = sim().race().timeMs;
+    const int frozen = sim(app).race().timeMs;
     for (int i = 0; i < 60; ++i) {
-        if (!timedFrame(stats)) return "the game quit after the finish";
+        if (!timedFrame(app, stats)) return "the game quit after the finish";
     }
-    if (sim().race().timeMs != frozen) return "the race clock kept running after the finish";
+    if (sim(app).race().timeMs != frozen) return "the race clock kept running after the finish";
     return {};
 }
 
@@ -92,30 +92,30 @@ std::string place(const physics::Vec3& at)
 }
 
 // A line on the terminal at each checkpoint and each reset, so that a long run shows how it goes.
-void reportProgress(double gameSeconds, Clock::time_point start, int resets, const char* why)
+void reportProgress(const App& app, double gameSeconds, Clock::time_point start, int resets, const char* why)
 {
     static int reportedCheckpoint = -1, reportedResets = 0;
-    const int passed = sim().course().lastPassed;
+    const int passed = sim(app).course().lastPassed;
     if (passed != reportedCheckpoint) {
         reportedCheckpoint = passed;
         std::fprintf(stderr, "checkpoint %d of %d: %.1f s of game time, %.1f s of wall time\n", passed,
-                     sim().course().count - 1, gameSeconds,
+                     sim(app).course().count - 1, gameSeconds,
                      std::chrono::duration<double>(Clock::now() - start).count());
     }
     if (resets != reportedResets) {
         reportedResets = resets;
         std::fprintf(stderr, "reset %d at %.1f s of game time (%s), the car put back at %s\n", resets, gameSeconds,
-                     why, place(carPlace()).c_str());
+                     why, place(carPlace(app)).c_str());
     }
 }
 
 bool finite(const physics::Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // A car whose place is no longer a number passes every box test; that race proves nothing.
-std::string checkCarIsANumber(double gameSeconds, physics::Vec3& lastPlace, physics::Vec3& lastVelocity)
+std::string checkCarIsANumber(const App& app, double gameSeconds, physics::Vec3& lastPlace, physics::Vec3& lastVelocity)
 {
-    const physics::Vec3 at = carPlace();
-    const physics::Vec3 v = sim().physics().chassis->linearVelocity();
+    const physics::Vec3 at = carPlace(app);
+    const physics::Vec3 v = sim(app).physics().chassis->linearVelocity();
     if (finite(at) && finite(v)) {
         lastPlace = at;
         lastVelocity = v;
@@ -123,57 +123,57 @@ std::string checkCarIsANumber(double gameSeconds, physics::Vec3& lastPlace, phys
     }
     char text[160];
     std::snprintf(text, sizeof text, "the car's position stopped being a number at %.2f s of game time", gameSeconds);
-    return std::string(text) + ", after checkpoint " + std::to_string(sim().course().lastPassed) +
+    return std::string(text) + ", after checkpoint " + std::to_string(sim(app).course().lastPassed) +
            "; last seen at " + place(lastPlace) + " moving at " + place(lastVelocity) + " units/s";
 }
 
 }  // namespace
 
-RaceOutcome driveRace(double secondsLimit)
+RaceOutcome driveRace(App& app, double secondsLimit)
 {
     RaceOutcome outcome;
-    Driver driver(sim().course());
+    Driver driver(sim(app).course());
     KeyBoard keys;
     FrameStats stats;
     const Clock::time_point start = Clock::now();
-    const double begun = sim().time();
+    const double begun = sim(app).time();
     Clock::time_point started;
     bool timing = false;
     physics::Vec3 lastPlace, lastVelocity;
-    while (!sim().race().finished) {
-        const double gameSeconds = sim().time() - begun;
-        reportProgress(gameSeconds, start, driver.resets(), driver.resetReason());
-        outcome.why = checkCarIsANumber(gameSeconds, lastPlace, lastVelocity);
+    while (!sim(app).race().finished) {
+        const double gameSeconds = sim(app).time() - begun;
+        reportProgress(app, gameSeconds, start, driver.resets(), driver.resetReason());
+        outcome.why = checkCarIsANumber(app, gameSeconds, lastPlace, lastVelocity);
         if (!outcome.why.empty()) break;
         if (gameSeconds >= secondsLimit) {
             outcome.why = "no finish within " + std::to_string(static_cast<int>(secondsLimit)) + " s of game time, " +
-                          whereStuck();
+                          whereStuck(app);
             break;
         }
-        if (!timing && sim().race().started) {
+        if (!timing && sim(app).race().started) {
             started = Clock::now();
             timing = true;
         }
-        keys.hold(driver.keys(sim()));
-        if (!timedFrame(stats)) {
+        keys.hold(driver.keys(sim(app)));
+        if (!timedFrame(app, stats)) {
             outcome.why = "the game quit during the race";
             break;
         }
     }
     outcome.wallSeconds = timing ? std::chrono::duration<double>(Clock::now() - started).count() : 0.0;
     keys.releaseAll();
-    if (outcome.why.empty()) outcome.why = checkClockStopped(stats);
-    outcome.timeMs = sim().race().timeMs;
+    if (outcome.why.empty()) outcome.why = checkClockStopped(app, stats);
+    outcome.timeMs = sim(app).race().timeMs;
     outcome.displayed = clockText(outcome.timeMs);
     outcome.resets = driver.resets();
     stats.fill(outcome);
     return outcome;
 }
 
-void restartRace()
+void restartRace(App& app)
 {
     platform::injectKey(platform::Key::Return, true);
     platform::injectKey(platform::Key::Return, false);
     // The car stands on the start before the next race's driver first looks at it.
-    drawOneFrame();
+    drawOneFrame(app);
 }

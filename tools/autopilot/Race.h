@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+struct App;
+
 // How one race went. `why` is empty when the car reached the finish.
 struct RaceOutcome {
     std::string why;
@@ -18,7 +20,8 @@ struct RaceOutcome {
 // checkpoint to the finish, one frame at a time through the game's own frame loop with the
 // keys sent as a player's arrive. Gives up after `secondsLimit` of game time. After the finish
 // it checks for a while that the clock stays frozen.
-RaceOutcome driveRace(double secondsLimit);
+RaceOutcome driveRace(App& app, double secondsLimit);
 
-// Starts a new race with the Return key as a player would, and draws one frame.
-void restartRace();
+// Starts a new race with the Return key as a player would (Race again on the results
+// screen), and draws one frame.
+void restartRace(App& app);

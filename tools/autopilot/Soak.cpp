@@ -105,15 +105,15 @@ int judge(const std::vector<RaceFigures>& races)
 
 }  // namespace
 
-int soak(double seconds)
+int soak(App& app, double seconds)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     std::vector<RaceFigures> races;
     do {
-        if (!races.empty()) restartRace();
+        if (!races.empty()) restartRace(app);
         // Braced members are worked out in order: the memory is read once the race is over.
-        const RaceFigures race{driveRace(secondsLimit), residentMb(), heapInUseMb()};
+        const RaceFigures race{driveRace(app, secondsLimit), residentMb(), heapInUseMb()};
         races.push_back(race);
         printRace(static_cast<int>(races.size()), race);
         if (!race.outcome.why.empty()) break;

@@ -14,7 +14,9 @@
 #include "Race.h"
 #include "ScratchData.h"
 #include "Soak.h"
-#include "app/Game.h"
+#include <memory>
+#include "app/App.h"
+#include "app/Screens.h"
 #include "app/Window.h"
 #include "race/RaceClock.h"
 #include "race/SplitGap.h"
@@ -42,11 +44,11 @@ std::string splitsText(const std::vector<int>& raced, const std::vector<int>& be
 
 // One race and its checks; after its result line, the gaps to the ghost it raced against (if
 // it had one) and the best run kept now.
-int raceOnce(const ScratchData& data)
+int raceOnce(App& app, const ScratchData& data)
 {
     std::vector<int> before;
     if (const std::string error = readWrittenTimes(data.highscoreFile(), before); !error.empty()) return fail(error);
-    const RaceOutcome outcome = driveRace(secondsLimit);
+    const RaceOutcome outcome = driveRace(app, secondsLimit);
     if (!outcome.why.empty()) return fail(outcome.why);
     if (const std::string error = checkFinish(data.highscoreFile(), before, outcome.displayed); !error.empty()) {
         return fail(error);
@@ -54,22 +56,22 @@ int raceOnce(const ScratchData& data)
     std::printf("finished in %s after %d resets; %.1f s of wall time from the start line to the finish (%.2f x the race time)\n",
                 outcome.displayed.c_str(), outcome.resets, outcome.wallSeconds,
                 outcome.wallSeconds * 1000.0 / std::max(outcome.timeMs, 1));
-    const GhostRun& raced = game->bestRun.ghost();
+    const GhostRun& raced = app.race.bestRun.ghost();
     if (!raced.samples.empty()) {
-        std::printf("splits: %s\n", splitsText(game->sim->race().checkpointMs, raced.checkpointMs).c_str());
+        std::printf("splits: %s\n", splitsText(app.race.sim->race().checkpointMs, raced.checkpointMs).c_str());
     }
-    const GhostRun& best = game->bestRun.best();
+    const GhostRun& best = app.race.bestRun.best();
     std::printf("ghost: %zu samples, best %s\n", best.samples.size(), clockText(best.timeMs).c_str());
     std::fflush(stdout);
     return 0;
 }
 
 // `count` races in one run of the game, each after the first started with Return.
-int race(const ScratchData& data, int count)
+int race(App& app, const ScratchData& data, int count)
 {
     for (int i = 0; i < count; ++i) {
-        if (i > 0) restartRace();
-        if (const int code = raceOnce(data); code != 0) return code;
+        if (i > 0) restartRace(app);
+        if (const int code = raceOnce(app, data); code != 0) return code;
     }
     return 0;
 }
@@ -88,9 +90,11 @@ int main(int argc, char** argv)
     if (!isDataFolder(argv[1])) return 2;
     const ScratchData data(argv[1]);
     std::filesystem::current_path(data.runFolder());
-    const int created = createWindow("Rallodex", 1024, 768);
+    const auto app = std::make_unique<App>();
+    const int created = createWindow(*app, "Rallodex", 1024, 768);
     if (created != windowOk) return fail(windowResultText(created));
-    const int code = soaking ? soak(std::atof(argv[3])) : race(data, races);
-    destroyWindow();
+    driveNewRace(*app);
+    const int code = soaking ? soak(*app, std::atof(argv[3])) : race(*app, data, races);
+    destroyWindow(*app);
     return code;
 }

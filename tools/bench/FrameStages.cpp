@@ -5,7 +5,7 @@
 #include <iterator>
 #include <limits>
 #include "app/Camera.h"
-#include "app/Game.h"
+#include "app/App.h"
 #include "physics/ResetCar.h"
 
 namespace {
@@ -43,25 +43,17 @@ void markStage(FrameStage stage)
     stageClock.last = now;
 }
 
-// When the scene under the blur was finished, in the frame being blurred.
-Clock::time_point sceneDone;
-
-void finishedScene()
-{
-    renderScene();
-    glFinish();
-    sceneDone = Clock::now();
-}
-
 // Milliseconds per frame of the blur's own work (the previous frame laid over the scene and
 // the result kept), timed from the finished scene: a difference of two whole frames' times
 // would carry both frames' noise.
-double blurMsPerFrame(int frames)
+double blurMsPerFrame(App& app, int frames)
 {
-    game->motionBlur.alpha = 0.5f;
     double ms = 0.0;
     for (int i = 0; i < frames; ++i) {
-        game->motionBlur.drawBlurred(finishedScene);
+        drawScene(app, shownCamera(app.views));
+        glFinish();
+        const Clock::time_point sceneDone = Clock::now();
+        app.resources.motionBlur.apply(0.5f);
         glFinish();
         ms += msSince(sceneDone);
     }
@@ -82,11 +74,11 @@ double msPerFrame(int frames, Draw draw)
 
 }  // namespace
 
-const char* const frameStageNames[frameStageCount] = {"world", "sky", "flags+water", "flare", "car", "overlays"};
+const char* const frameStageNames[frameStageCount] = {"world", "sky", "flags+water", "flare", "car", "blur", "overlays"};
 
-std::vector<CourseView> courseViews()
+std::vector<CourseView> courseViews(const App& app)
 {
-    const CheckpointList& course = game->sim->course();
+    const CheckpointList& course = app.race.sim->course();
     // Each view looks from the checkpoint before the place it shows.
     const auto before = [](int checkpoint) { return checkpoint > 0 ? checkpoint - 1 : 0; };
     return {
@@ -97,21 +89,21 @@ std::vector<CourseView> courseViews()
     };
 }
 
-void showView(const CourseView& view)
+void showView(App& app, const CourseView& view)
 {
-    Simulation& sim = *game->sim;
+    Simulation& sim = *app.race.sim;
     const CheckpointList& course = sim.course();
     resetCar(sim.drive(), sim.physics(), course.positionAt(view.checkpoint), course.orientationAt(view.checkpoint));
-    game->freeCameraOn = false;
-    placeCarCamera(game->carCamera, sim.physics().chassis->pose(), false);
+    app.views.freeCameraOn = false;
+    placeCarCamera(app.views.carCamera, sim.physics().chassis->pose(), app.settings.camera);
 }
 
-FrameCost measureFrame(int frames)
+FrameCost measureFrame(App& app, int frames)
 {
-    game->renderPath = 2;
-    game->frustumCulling = true;
-    game->displayListsOn = false;
-    renderScene();  // the frustum of this view for the first measured frame
+    app.settings.display.renderPath = 2;
+    app.settings.display.culling = true;
+    app.settings.display.displayLists = false;
+    drawRaceView(app);  // the textures and lists warm for the first measured frame
     // The least of a few batches: a loaded moment slows a batch, never speeds one up.
     constexpr int batches = 3;
     const int perBatch = std::max(1, frames / batches);
@@ -125,11 +117,11 @@ FrameCost measureFrame(int frames)
         for (int i = 0; i < perBatch; ++i) {
             glFinish();
             stageClock.last = Clock::now();
-            renderScene(markStage);
+            drawRaceView(app, markStage);
         }
         for (int s = 0; s < frameStageCount; ++s) cost.stageMs[s] = std::min(cost.stageMs[s], stageClock.ms[s] / perBatch);
-        cost.frameMs = std::min(cost.frameMs, msPerFrame(perBatch, [] { renderScene(); }));
-        cost.blurMs = std::min(cost.blurMs, blurMsPerFrame(perBatch));
+        cost.frameMs = std::min(cost.frameMs, msPerFrame(perBatch, [&app] { drawRaceView(app); }));
+        cost.blurMs = std::min(cost.blurMs, blurMsPerFrame(app, perBatch));
     }
     return cost;
 }

@@ -4,6 +4,8 @@
 #include <vector>
 #include "app/RenderScene.h"
 
+struct App;
+
 // A fixed chase view along the course: the car put at rest on a checkpoint.
 struct CourseView {
     std::string name;
@@ -11,10 +13,10 @@ struct CourseView {
 };
 
 // The start, the approach to the sharpest bend, the run down to the lake, the approach to the finish.
-std::vector<CourseView> courseViews();
+std::vector<CourseView> courseViews(const App& app);
 
 // Puts the car on the view's checkpoint and the car camera behind it.
-void showView(const CourseView& view);
+void showView(App& app, const CourseView& view);
 
 // Milliseconds of one default frame (buffer objects, culling, chase view) from the current view.
 struct FrameCost {
@@ -24,7 +26,7 @@ struct FrameCost {
 };
 
 // The least of three batches of about `frames` / 3 frames of each kind, each batch averaged.
-FrameCost measureFrame(int frames);
+FrameCost measureFrame(App& app, int frames);
 
 // The stages' names in the order of FrameStage.
 extern const char* const frameStageNames[frameStageCount];

@@ -18,7 +18,9 @@
 #include "FrameStages.h"
 #include "ScratchData.h"
 #include "app/FrameLoop.h"
-#include "app/Game.h"
+#include <memory>
+#include "app/App.h"
+#include "app/Screens.h"
 #include "app/Window.h"
 #include "platform/events.h"
 
@@ -36,30 +38,37 @@ double processSeconds()
 }
 
 // Handles waiting messages and draws one frame; false once the game quit.
-bool drawOneFrame()
+bool drawOneFrame(App& app)
 {
     for (;;) {
-        const PassResult result = framePass();
+        const PassResult result = framePass(app);
         if (result == PassResult::Quit) return false;
         if (result == PassResult::Frame) return true;
     }
 }
 
-// A fresh Game in a new window, timed until its first frame is presented. The earlier Game
-// stays reachable: the game never frees one. Negative when the start failed.
-double startToFirstFrame()
+// `app` started in a new window into the race, timed until its first frame is presented.
+// Negative when the start failed.
+double startToFirstFrame(App& app)
 {
-    static std::vector<Game*>* kept = new std::vector<Game*>{game};
-    kept->push_back(new Game);
-    game = kept->back();
-    game->paced = false;
+    app.paced = false;
     const Clock::time_point start = Clock::now();
-    const int created = createWindow("Rallodex", 1024, 768);
+    const int created = createWindow(app, "Rallodex", 1024, 768);
     if (created != windowOk) {
         std::fprintf(stderr, "rallodex-bench: %s\n", windowResultText(created));
         return -1.0;
     }
-    return drawOneFrame() ? secondsSince(start) : -1.0;
+    driveNewRace(app);
+    return drawOneFrame(app) ? secondsSince(start) : -1.0;
+}
+
+// The start-up of a fresh game, timed, and its window closed again.
+double timedStart()
+{
+    const auto app = std::make_unique<App>();
+    const double seconds = startToFirstFrame(*app);
+    if (seconds >= 0.0) destroyWindow(*app);
+    return seconds;
 }
 
 struct Variant {
@@ -79,25 +88,25 @@ struct Cost {
 };
 
 // Seconds per frame of `frames` frames in the car's chase view as the variant draws them.
-Cost frameCost(const Variant& variant, bool culling, int frames)
+Cost frameCost(App& app, const Variant& variant, bool culling, int frames)
 {
-    game->renderPath = variant.path;
-    game->displayListsOn = variant.lists;
-    game->frustumCulling = culling;
-    drawOneFrame();
+    app.settings.display.renderPath = variant.path;
+    app.settings.display.displayLists = variant.lists;
+    app.settings.display.culling = culling;
+    drawOneFrame(app);
     const Clock::time_point start = Clock::now();
     const double cpuStart = processSeconds();
-    for (int i = 0; i < frames; ++i) drawOneFrame();
+    for (int i = 0; i < frames; ++i) drawOneFrame(app);
     return {secondsSince(start) / frames, (processSeconds() - cpuStart) / frames};
 }
 
 // Microseconds of one 1/60 s simulation step (control, physics, checkpoints, clock) of the car
 // rolling on the course.
-double simulationStepMicros(int steps)
+double simulationStepMicros(App& app, int steps)
 {
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < steps; ++i) {
-        game->sim->step(StepInput{});
+        app.race.sim->step(StepInput{});
     }
     return secondsSince(start) * 1e6 / steps;
 }
@@ -105,9 +114,9 @@ double simulationStepMicros(int steps)
 // One row per fixed view: each stage, the whole frame and the motion blur's addition, in
 // milliseconds and in fill units, the frame rate of the unblurred frame and the world meshes
 // it drew.
-void printStages(int frames, const char* pictures)
+void printStages(App& app, int frames, const char* pictures)
 {
-    game->sim->newRace();  // the car at rest and no clock: the same pictures in every run
+    app.race.sim->newRace();  // the car at rest and no clock: the same pictures in every run
     const double unit = fillUnitMs();
     std::printf("\none fill unit (a full-screen textured trilinear layer): %.2f ms\n", unit);
     std::printf("the same layer as triangles in square cells, in fill units:");
@@ -116,17 +125,17 @@ void printStages(int frames, const char* pictures)
     std::printf("default chase frame (buffer objects, culled), %d frames each; ms / fill units\n%-12s", frames, "view");
     for (const char* name : frameStageNames) std::printf(" %13s", name);
     std::printf(" %13s %13s %7s %7s\n", "frame", "blur adds", "fps", "meshes");
-    for (const CourseView& view : courseViews()) {
-        showView(view);
-        const FrameCost cost = measureFrame(frames);
+    for (const CourseView& view : courseViews(app)) {
+        showView(app, view);
+        const FrameCost cost = measureFrame(app, frames);
         if (pictures != nullptr) {
-            renderScene();
+            drawRaceView(app);
             writeFramePicture(std::string(pictures) + "/" + view.name + ".ppm");
         }
         std::printf("%-12s", view.name.c_str());
         for (const double ms : cost.stageMs) std::printf(" %7.1f/%5.2f", ms, ms / unit);
         std::printf(" %7.1f/%5.2f %7.1f/%5.2f %7.1f %7d\n", cost.frameMs, cost.frameMs / unit, cost.blurMs,
-                    cost.blurMs / unit, 1000.0 / cost.frameMs, game->worldMeshesDrawn);
+                    cost.blurMs / unit, 1000.0 / cost.frameMs, app.debug.worldMeshesDrawn);
     }
 }
 
@@ -152,13 +161,12 @@ int main(int argc, char** argv)
     const std::filesystem::path cache = data.bin() / "gfx" / "models" / "world.rdx";
     if (!std::filesystem::exists(cache)) {
         // Freshly made data has no cache yet: the game's first start writes it.
-        if (startToFirstFrame() < 0.0) return 1;
-        destroyWindow();
+        if (timedStart() < 0.0) return 1;
     }
-    const double fromCache = startToFirstFrame();
-    destroyWindow();
+    const double fromCache = timedStart();
     std::filesystem::remove(cache);
-    const double fromImport = startToFirstFrame();
+    const auto app = std::make_unique<App>();
+    const double fromImport = startToFirstFrame(*app);
     if (fromCache < 0.0 || fromImport < 0.0) return 1;
     std::printf("start-up to the first frame: %.2f s from the cache, %.2f s from the scene import (%.1f x)\n",
                 fromCache, fromImport, fromImport / fromCache);
@@ -168,15 +176,15 @@ int main(int argc, char** argv)
     std::printf("\nchase view, %d frames each, 1024x768, unpaced\n%-24s %10s %10s %12s %12s\n", frames, "variant",
                 "fps", "culled fps", "cpu ms", "culled cpu ms");
     for (const Variant& variant : variants) {
-        const Cost all = frameCost(variant, false, frames);
-        const Cost culled = frameCost(variant, true, frames);
+        const Cost all = frameCost(*app, variant, false, frames);
+        const Cost culled = frameCost(*app, variant, true, frames);
         std::printf("%-24s %10.1f %10.1f %12.2f %12.2f\n", variant.name, 1.0 / all.wall, 1.0 / culled.wall,
                     all.cpu * 1e3, culled.cpu * 1e3);
     }
     platform::injectKey(platform::Key::W, false);
-    printStages(frames, argc > 3 ? argv[3] : nullptr);
-    std::printf("\nsimulation step (1/60 s): %.1f us\n", simulationStepMicros(600));
+    printStages(*app, frames, argc > 3 ? argv[3] : nullptr);
+    std::printf("\nsimulation step (1/60 s): %.1f us\n", simulationStepMicros(*app, 600));
     std::printf("peak resident memory: %.0f MB\n", peakResidentMb());
-    destroyWindow();
+    destroyWindow(*app);
     return 0;
 }

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 #include "FramePicture.h"
-#include "app/Game.h"
+#include <memory>
+#include <optional>
+#include "app/App.h"
 #include "app/RenderScene.h"
 #include "app/Window.h"
 #include "content/CarModel.h"
@@ -56,10 +58,10 @@ Camera lookingAt(const Vector4& eye, const Vector4& center)
 }
 
 // The start as the car camera sees it, the sharpest turn of the course, and the lake.
-std::vector<View> fixedViews()
+std::vector<View> fixedViews(const App& app)
 {
-    std::vector<View> views{{"start", game->carCamera}};
-    const CheckpointList& course = game->sim->course();
+    std::vector<View> views{{"start", app.views.carCamera}};
+    const CheckpointList& course = app.race.sim->course();
     const int sharpest = course.sharpestTurn();
     if (course.count > 2) {
         Vector4 back = course.positions[sharpest - 1] - course.positions[sharpest];
@@ -109,22 +111,18 @@ Cost costPerFrame(int frames, Draw draw)
 }
 
 // Cost per frame of one variant averaged over the views.
-Cost measureOnce(const Variant& variant, const std::vector<View>& views, int frames, bool blur)
+Cost measureOnce(App& app, const Variant& variant, const std::vector<View>& views, int frames, bool blur)
 {
-    game->renderPath = variant.path;
-    game->displayListsOn = variant.lists;
-    game->frustumCulling = variant.culling;
+    app.settings.display.renderPath = variant.path;
+    app.settings.display.displayLists = variant.lists;
+    app.settings.display.culling = variant.culling;
     Cost total;
     for (const View& view : views) {
-        game->freeCameraOn = &view != &views.front();
-        game->freeCamera = view.camera;
-        const Cost cost = costPerFrame(frames, [blur] {
-            if (!blur) {
-                renderScene();
-                return;
-            }
-            game->motionBlur.alpha = 0.5f;
-            game->motionBlur.drawBlurred(renderScene);
+        app.views.freeCameraOn = &view != &views.front();
+        app.views.freeCamera = view.camera;
+        const Cost cost = costPerFrame(frames, [&app, blur] {
+            drawScene(app, shownCamera(app.views));
+            app.resources.motionBlur.apply(blur ? std::optional<float>(0.5f) : std::nullopt);
         });
         total.wall += cost.wall / views.size();
         total.cpu += cost.cpu / views.size();
@@ -133,115 +131,39 @@ Cost measureOnce(const Variant& variant, const std::vector<View>& views, int fra
 }
 
 // The best of three rounds: the machine is shared, and other work only ever slows a round down.
-Cost measure(const Variant& variant, const std::vector<View>& views, int frames, bool blur)
+Cost measure(App& app, const Variant& variant, const std::vector<View>& views, int frames, bool blur)
 {
-    Cost best = measureOnce(variant, views, frames, blur);
+    Cost best = measureOnce(app, variant, views, frames, blur);
     for (int round = 1; round < 3; ++round) {
-        const Cost cost = measureOnce(variant, views, frames, blur);
+        const Cost cost = measureOnce(app, variant, views, frames, blur);
         best.wall = std::min(best.wall, cost.wall);
         best.cpu = std::min(best.cpu, cost.cpu);
     }
     return best;
 }
 
-// The car camera's view, as the scene render sets it before the sky.
-void setCarView()
-{
-    const Camera& c = game->carCamera;
-    glLoadIdentity();
-    gluLookAt(c.eye.x, c.eye.y, c.eye.z, c.center.x, c.center.y, c.center.z, c.up.x, c.up.y, c.up.z);
-}
-
-// Milliseconds of each step of one scene frame in the default chase view, each step drawn
-// from that view and finished before the next.
-void frameBreakdown(int frames)
-{
-    game->renderPath = 2;
-    game->frustumCulling = true;
-    game->freeCameraOn = false;
-    const struct {
-        const char* name;
-        void (*step)();
-    } steps[] = {
-        {"whole scene frame", [] { renderScene(); }},
-        {"present (scale and swap)", [] { platform::presentCanvas(); }},
-        {"clear and sky",
-         [] {
-             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-             setCarView();
-             game->skybox.draw(game->carCamera.eye.x, game->carCamera.eye.y, game->carCamera.eye.z, 100.0f,
-                               100.0f, 100.0f);
-         }},
-        {"buffer-object world, culled",
-         [] {
-             // On an empty depth buffer, as in the frame: every hidden layer is drawn too.
-             glClear(GL_DEPTH_BUFFER_BIT);
-             setCarView();
-             game->drawWorldBufferObjects();
-         }},
-        {"flags",
-         [] {
-             setCarView();
-             game->drawFlags();
-         }},
-        {"water",
-         [] {
-             setCarView();
-             game->drawWater();
-         }},
-        {"lens flare and frustum",
-         [] {
-             setCarView();
-             game->updateEffects();
-         }},
-        {"car",
-         [] {
-             setCarView();
-             drawVehicle(*game);
-         }},
-        {"speedometer", [] { game->drawSpeedometer(); }},
-        {"HUD", [] { game->drawHud(); }},
-    };
-    std::printf("\nWhere the default frame's time goes (%d frames each):\n  %-30s %9s %9s\n", frames, "", "wall ms",
-                "cpu ms");
-    for (const auto& step : steps) {
-        renderScene();
-        glFinish();
-        const Clock::time_point start = Clock::now();
-        const double cpuStart = processSeconds();
-        for (int i = 0; i < frames; ++i) {
-            step.step();
-            glFinish();
-        }
-        const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
-        std::printf("  %-30s %9.2f %9.2f\n", step.name, wall, (processSeconds() - cpuStart) * 1000.0 / frames);
-    }
-    renderScene();
-    std::printf("  %-30s %7d of %d\n", "world meshes drawn", game->worldMeshesDrawn, game->worldModel->count);
-}
-
 // Pictures of every fixed view through the game's scene render, with the bubbles on, and
 // one of the motion blur while the camera flies forward fast.
-void writeViews(const std::vector<View>& views, const std::string& folder)
+void writeViews(App& app, const std::vector<View>& views, const std::string& folder)
 {
-    game->renderPath = 2;
-    game->frustumCulling = true;
-    game->particlesOn = true;
+    app.settings.display.renderPath = 2;
+    app.settings.display.culling = true;
+    app.settings.display.particles = true;
     for (const View& view : views) {
-        game->freeCameraOn = &view != &views.front();
-        game->freeCamera = view.camera;
-        for (int i = 0; i < 30; ++i) renderScene();
+        app.views.freeCameraOn = &view != &views.front();
+        app.views.freeCamera = view.camera;
+        for (int i = 0; i < 30; ++i) drawRaceView(app);
         writeFramePicture(folder + "/" + view.name + ".ppm");
     }
-    game->freeCameraOn = true;
-    game->freeCamera = views.back().camera;
-    game->motionBlur.alpha = 0.9f;
+    app.views.freeCameraOn = true;
+    app.views.freeCamera = views.back().camera;
     for (int i = 0; i < 12; ++i) {
-        game->freeCamera.moveForward(0.05f);  // 200 units a frame
-        game->motionBlur.drawBlurred(renderScene);
+        app.views.freeCamera.moveForward(0.05f);  // 200 units a frame
+        drawScene(app, app.views.freeCamera);
+        app.resources.motionBlur.apply(0.9f);
     }
     writeFramePicture(folder + "/blur.ppm");
-    game->particlesOn = false;
+    app.settings.display.particles = false;
 }
 
 }  // namespace
@@ -253,23 +175,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "rallodex-render-bench: the frame count must be a positive number\n");
         return 1;
     }
-    game->paced = false;
-    const int created = createWindow("Rallodex", 1024, 768);
+    const auto owned = std::make_unique<App>();
+    App& app = *owned;
+    app.paced = false;
+    const int created = createWindow(app, "Rallodex", 1024, 768);
     if (created != windowOk) {
         std::fprintf(stderr, "rallodex-render-bench: %s\n", windowResultText(created));
         return 1;
     }
     int triangles = 0;
-    for (const Mesh& mesh : game->worldModel->meshes) triangles += mesh.indexCount / 3;
+    for (const Mesh& mesh : app.resources.world.meshes) triangles += mesh.indexCount / 3;
     std::printf("World: %d meshes, %d triangles; best of 3 rounds of %d frames per view and variant, 1024x768, %s\n",
-                game->worldModel->count, triangles, frames, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    const std::vector<View> views = fixedViews();
+                app.resources.world.count, triangles, frames, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    const std::vector<View> views = fixedViews(app);
     std::printf("Views:");
     for (const View& view : views) std::printf(" %s", view.name);
     std::printf("\n\n%-32s %8s %12s %12s %12s\n", "variant", "fps", "wall ms", "cpu ms", "x immediate");
     Cost costs[std::size(variants)];
     for (std::size_t v = 0; v < std::size(variants); ++v) {
-        costs[v] = measure(variants[v], views, frames, false);
+        costs[v] = measure(app, variants[v], views, frames, false);
         std::printf("%-32s %8.1f %12.2f %12.2f %12.2f\n", variants[v].name, 1.0 / costs[v].wall, costs[v].wall * 1000.0,
                     costs[v].cpu * 1000.0, costs[0].cpu / costs[v].cpu);
     }
@@ -277,13 +201,12 @@ int main(int argc, char** argv)
     for (std::size_t v = 0; v < 5; ++v) {
         std::printf("  %-30s %5.2f\n", variants[v].name, costs[v].cpu / costs[v + 5].cpu);
     }
-    const Cost blurred = measure(variants[9], views, frames, true);
+    const Cost blurred = measure(app, variants[9], views, frames, true);
     std::printf("\nMotion blur on buffer objects, culled: %.1f fps; %.2f ms wall and %.2f ms processor time a frame more\n",
                 1.0 / blurred.wall, (blurred.wall - costs[9].wall) * 1000.0, (blurred.cpu - costs[9].cpu) * 1000.0);
-    frameBreakdown(frames);
     if (argc > 2) {
-        writeViews(views, argv[2]);
+        writeViews(app, views, argv[2]);
     }
-    destroyWindow();
+    destroyWindow(app);
     return 0;
 }

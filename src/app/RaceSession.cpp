@@ -1,0 +1,54 @@
+#include "app/RaceSession.h"
+#include <algorithm>
+#include "content/Model.h"
+#include "physics/PhysicsSetup.h"
+
+bool loadRaceSession(RaceSession& race, const Model& world, std::string& error, std::vector<std::string>& notices)
+{
+    std::unique_ptr<PhysicsWorld> physics = createPhysicsWorld(world, dataPaths::worldScene, error);
+    if (!physics) return false;
+    CheckpointList course;
+    if (!course.load(error)) return false;
+    for (const std::string& notice :
+         {race.highscores.load(),
+          race.bestRun.load(race.highscores, static_cast<std::size_t>(std::max(course.count - 2, 0)))}) {
+        if (!notice.empty()) notices.push_back(notice);
+    }
+    cookCourseMeshes(*physics, world);
+    race.paceNotes = PaceNotes(course);
+    race.sim = std::make_unique<Simulation>(std::move(physics), std::move(course));
+    return true;
+}
+
+StepOutcome runRaceSteps(RaceSession& race, std::int64_t now, std::int64_t frequency)
+{
+    StepOutcome outcome;
+    outcome.finished = race.sim->runFrame(race.stepClock.stepsFor(now, frequency), race.input);
+    if (outcome.finished) {
+        // The table as it was before this time went in decides whether the run is a new best.
+        for (const std::string& error : {race.bestRun.finish(race.sim->recording(), race.highscores),
+                                         race.highscores.insert(race.sim->race().timeMs)}) {
+            if (!error.empty()) outcome.errors.push_back(error);
+        }
+    }
+    return outcome;
+}
+
+void holdRace(RaceSession& race)
+{
+    race.stepClock.hold();
+    race.input.keys.reset = false;
+}
+
+void startNewRace(RaceSession& race)
+{
+    race.sim->newRace();
+    race.bestRun.startRace();
+    race.input.keys.reset = false;
+}
+
+int placeOf(const HighscoreTable& highscores, int timeMs)
+{
+    const auto found = std::find(highscores.times.begin(), highscores.times.end(), timeMs);
+    return found == highscores.times.end() ? 0 : static_cast<int>(found - highscores.times.begin()) + 1;
+}

@@ -1,0 +1,17 @@
+#include "app/SceneEffects.h"
+#include "app/Settings.h"
+
+void startEffects(SceneEffects& effects)
+{
+    effects.fog.init();
+    effects.water.fill();
+    setUpParticles(effects.bubbles);
+}
+
+void advanceEffects(SceneEffects& effects, const DisplaySettings& display, bool bubblesShown, float seconds)
+{
+    const float framesPerSecond = 1.0f / seconds;
+    if (display.fog) effects.fog.advance(framesPerSecond);
+    effects.water.advance(framesPerSecond);
+    if (display.particles && bubblesShown) moveParticles(effects.bubbles);
+}

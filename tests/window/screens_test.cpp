@@ -1,0 +1,154 @@
+#include <string>
+#include "harness/GameWindow.h"
+#include "render/MenuPanel.h"
+
+namespace {
+
+using platform::Key;
+
+class ScreensTest : public GameWindow {
+protected:
+    void open(Screen screen)
+    {
+        app->ui.screen = screen;
+        app->ui.selected = 0;
+    }
+
+    // The middle of line `line` of the menu up now, as a window point.
+    PanelRect lineRect(int line) { return menuLineRect(screenPanel(*app), line); }
+
+    void click(int line)
+    {
+        const PanelRect r = lineRect(line);
+        platform::injectMouse(r.x + r.width / 2, r.y + r.height / 2, false);
+        platform::injectMouse(r.x + r.width / 2, r.y + r.height / 2, true);
+        ASSERT_TRUE(settle());
+    }
+
+    std::string selectedLabel()
+    {
+        const MenuPanel panel = screenPanel(*app);
+        return panel.lines[static_cast<std::size_t>(panel.selected)].label;
+    }
+
+    std::string valueOf(const std::string& label)
+    {
+        for (const MenuLine& line : screenPanel(*app).lines) {
+            if (line.label == label) return line.value;
+        }
+        return "(no line " + label + ")";
+    }
+};
+
+// The title's lines, chosen with the keys and with the mouse: Drive starts a race from the
+// start; Best times and Settings open their screens and Esc comes back.
+TEST_F(ScreensTest, TheTitleIsDrivenByKeysAndMouse)
+{
+    open(Screen::Title);
+    runFrames(2);
+    EXPECT_EQ(selectedLabel(), "Drive");
+    press(Key::Down);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(selectedLabel(), "Best times");
+    press(Key::Return);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->ui.screen, Screen::BestTimes);
+    press(Key::Escape);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->ui.screen, Screen::Title);
+    click(2);
+    EXPECT_EQ(app->ui.screen, Screen::Settings);
+    press(Key::Escape);
+    ASSERT_TRUE(settle());
+    click(0);
+    EXPECT_EQ(app->ui.screen, Screen::Race);
+    EXPECT_FALSE(app->race.sim->race().started);
+    runFrames(2);
+}
+
+// The pause menu holds the race; Restart puts the car back on the start with the clock cleared.
+TEST_F(ScreensTest, ThePauseMenuHoldsTheRaceAndRestarts)
+{
+    platform::injectKey(Key::W, true);
+    for (int i = 0; i < 600 && !app->race.sim->race().started; ++i) runFrames(1);
+    platform::injectKey(Key::W, false);
+    ASSERT_TRUE(app->race.sim->race().started);
+    runFrames(10);
+    press(Key::Escape);
+    runFrames(1);
+    const int held = app->race.sim->race().timeMs;
+    runFrames(30);
+    EXPECT_EQ(app->race.sim->race().timeMs, held);
+    EXPECT_EQ(app->ui.screen, Screen::Pause);
+    press(Key::Down);  // Restart
+    press(Key::Return);
+    runFrames(1);
+    EXPECT_EQ(app->ui.screen, Screen::Race);
+    EXPECT_FALSE(app->race.sim->race().started);
+}
+
+// A preset sets the draw items; an F-key toggle makes the preset Custom.
+TEST_F(ScreensTest, TheDisplayPageSetsAPresetAndAnFKeyMakesItCustom)
+{
+    open(Screen::Settings);
+    press(Key::Return);  // Display
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(valueOf("Quality"), "Medium");
+    press(Key::Down);  // Quality
+    press(Key::Right);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(valueOf("Quality"), "High");
+    EXPECT_TRUE(app->settings.display.fog);
+    press(Key::Left);
+    press(Key::Left);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(valueOf("Quality"), "Low");
+    EXPECT_FALSE(app->settings.display.motionBlur);
+    press(Key::F8);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(valueOf("Quality"), "Custom");
+    EXPECT_EQ(valueOf("Culling"), "Off");
+}
+
+// The clock is drawn after the motion blur: at speed its white digits are the same pixels
+// with the blur on as with it off, though the digits change from frame to frame.
+TEST_F(ScreensTest, TheBlurNeverSmearsTheClock)
+{
+    platform::injectKey(Key::W, true);
+    for (int i = 0; i < 900 && !(app->race.sim->race().started && app->race.sim->speed() > 4.0f); ++i) runFrames(1);
+    platform::injectKey(Key::W, false);
+    ASSERT_GT(app->race.sim->speed(), 4.0f);
+    runFrames(1);  // a blurred frame kept
+    for (int i = 0; i < 7; ++i) app->race.sim->step(StepInput{});  // the clock's last digits move on
+    const std::vector<std::uint8_t> blurred = drawAndReadFrame();
+    app->settings.display.motionBlur = false;
+    const std::vector<std::uint8_t> sharp = drawAndReadFrame();
+    const auto white = [](const std::vector<std::uint8_t>& frame, std::size_t at) {
+        return frame[at] == 255 && frame[at + 1] == 255 && frame[at + 2] == 255;
+    };
+    // A digit's pixel: white with its black outline within two pixels (the sun behind the
+    // clock is white too, but has no outline, and the blur moves it).
+    const auto digit = [&white](const std::vector<std::uint8_t>& frame, int x, int y) {
+        if (!white(frame, (static_cast<std::size_t>(y) * 1024 + x) * 3)) return false;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const std::size_t at = (static_cast<std::size_t>(y + dy) * 1024 + x + dx) * 3;
+                if (frame[at] < 40 && frame[at + 1] < 40 && frame[at + 2] < 40) return true;
+            }
+        }
+        return false;
+    };
+    // Every pixel of the sharp frame's digits is white in the blurred frame too.
+    int digits = 0, smeared = 0;
+    for (int y = 480; y < 570; ++y) {
+        for (int x = 380; x < 700; ++x) {
+            if (!digit(sharp, x, y)) continue;
+            ++digits;
+            smeared += white(blurred, (static_cast<std::size_t>(y) * 1024 + x) * 3) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(digits, 100);
+    EXPECT_EQ(smeared, 0);
+}
+
+}  // namespace
