@@ -171,7 +171,7 @@ void importMesh(const fbx::Scene& scene, const fbx::Node& node, bool dropTransla
     }
     const WeldedMesh welded = weldCorners(expandCorners(geometry, corners, texture, mesh.textured));
 
-    mesh.nodeTransform = node.globalTransform;
+    mesh.nodeTransform = node.geometryTransform;
     if (dropTranslation) std::fill_n(mesh.nodeTransform.begin() + 12, 3, 0.0);
     storeVertices(welded, mesh.nodeTransform, mesh);
     mesh.ambient = material.ambient;

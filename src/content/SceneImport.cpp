@@ -32,6 +32,7 @@ bool importScene(const std::string& path, ModelKind kind, CarModel& car, Model& 
         std::fprintf(stderr, "%s\n", loaded.error.c_str());
         return false;
     }
+    for (const std::string& note : loaded.notes) std::fprintf(stderr, "%s\n", note.c_str());
     const fbx::Scene& scene = loaded.scene;
     const auto children = static_cast<int32_t>(scene.rootChildren.size());
     Model& model = flagOrWorld(kind, world, startFlag, finishFlag);

@@ -209,6 +209,31 @@ TEST_F(ImportTest, CarKeepsLocalPositionsWhileTheWorldIsMoved)
     EXPECT_EQ(records.world.meshes[0].nodeTransform[12], 5.0);
 }
 
+// As other programs write them: a geometric offset that moves the mesh but not the node,
+// and texture coordinates for only one of the triangle's corners.
+TEST_F(ImportTest, GeometricOffsetPlacesTheMeshAndAPartialUvLayerIsNamedAndLeftOut)
+{
+    writeText(folder / "other.fbx",
+              "Objects: {\nModel: 1, \"Model::M\", \"Mesh\" {\n Properties70: {\n"
+              "  P: \"Lcl Translation\", \"\", \"\", \"A\",5,0,0\n"
+              "  P: \"GeometricTranslation\", \"\", \"\", \"\",0,2,0\n }\n}\n"
+              "Geometry: 2, \"Geometry::G\", \"Mesh\" {\n Vertices: *9 {\n a: 0,0,0,1,0,0,0,1,0\n }\n"
+              " PolygonVertexIndex: *3 {\n a: 0,1,-3\n }\n LayerElementUV: 0 {\n"
+              "  MappingInformationType: \"ByPolygonVertex\"\n  ReferenceInformationType: \"IndexToDirect\"\n"
+              "  UV: *2 {\n a: 0.5,0.5\n }\n  UVIndex: *1 {\n a: 0\n }\n }\n}\n"
+              "Material: 3, \"Material::paint\", \"\" {\n}\nTexture: 4, \"Texture::t\", \"\" {\n"
+              " FileName: \"" + picture("paint.bmp") + "\"\n}\n}\n"
+              "Connections: {\nC: \"OO\",1,0\nC: \"OO\",2,1\nC: \"OO\",3,1\nC: \"OO\",4,3\n}\n");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(import((folder / "other.fbx").string(), ModelKind::World));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              (folder / "other.fbx").string() + ": Geometry 'G': UVIndex holds 1 entries, 3 needed; read without them\n");
+    const Mesh& mesh = records.world.meshes[0];
+    EXPECT_EQ(mesh.positions[0], 5.0f);
+    EXPECT_EQ(mesh.positions[1], 2.0f);
+    EXPECT_FALSE(mesh.textured);
+}
+
 TEST_F(ImportTest, AnUnreadableSceneLeavesNoSlotsAndNoCache)
 {
     writeText(folder / "broken.fbx", "Kaydara FBX Binary  \0garbage");

@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include "SampleScene.h"
+#include "platform/fbx/BinaryFormat.h"
 #include "platform/fbx/SceneReader.h"
 #include "platform/fbx/SceneWriter.h"
 
@@ -53,7 +54,7 @@ std::string tinyFile(std::uint32_t version, const std::string& valueBytes, std::
     return out;
 }
 
-std::string arrayValue(const std::string& raw, std::uint32_t count, bool compress)
+std::string arrayValue(const std::string& raw, std::uint32_t count, bool compress, char code = 'd')
 {
     std::string stored = raw;
     if (compress) {
@@ -63,7 +64,7 @@ std::string arrayValue(const std::string& raw, std::uint32_t count, bool compres
                    raw.size());
         stored.resize(size);
     }
-    std::string out = "d";
+    std::string out(1, code);
     put(out, count);
     put(out, std::uint32_t{compress ? 1u : 0u});
     put(out, static_cast<std::uint32_t>(stored.size()));
@@ -111,6 +112,21 @@ TEST(Binary, RecordHeadersOfBothWidthsAreRead)
     }
 }
 
+TEST(Binary, ByteArraysAreReadAndWrittenBack)
+{
+    const std::string raw("\x00\x7f\xff\x01", 4);
+    for (bool compress : {false, true}) {
+        SCOPED_TRACE(compress);
+        const fbx::Record root = fbx::parseBinary(tinyFile(7400, arrayValue(raw, 4, compress, 'c'), 1, false));
+        const fbx::Value& value = root.children.at(0).values.at(0);
+        EXPECT_EQ(value.code, 'c');
+        EXPECT_EQ(value.integers, (std::vector<std::int64_t>{0, 127, 255, 1}));
+        const fbx::Value again = fbx::parseBinary(fbx::encodeBinary(root)).children.at(0).values.at(0);
+        EXPECT_EQ(again.code, 'c');
+        EXPECT_EQ(again.integers, value.integers);
+    }
+}
+
 TEST(Binary, BrokenStructureIsReported)
 {
     std::string packed = arrayValue(doubles({1.5, -2.0}), 3, true);
@@ -120,6 +136,8 @@ TEST(Binary, BrokenStructureIsReported)
     std::string huge = arrayValue(doubles({1.5}), 1, true);
     std::memset(huge.data() + 1, 0xff, 4);
     std::string unknownType = "Z";
+    std::string spacedHeader = tinyFile(7400, "", 0, false);
+    spacedHeader[20] = ' '; // a zero byte turned into a space, as a text conversion does
     const struct {
         const char* what;
         std::string file;
@@ -132,6 +150,8 @@ TEST(Binary, BrokenStructureIsReported)
         {"unknown value type", tinyFile(7400, unknownType, 1, false), "unknown value type 90"},
         {"more values than bytes", tinyFile(7400, unknownType, 2, false), "states more values than it holds"},
         {"old version", tinyFile(6100, "", 0, false), "file version 6100 is not supported"},
+        {"damaged header", spacedHeader, "binary header is damaged at byte 20: 0x20 where 0x00 belongs"},
+        {"cut header", tinyFile(7400, "", 0, false).substr(0, 21), "binary header ends at byte 21, 27 needed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

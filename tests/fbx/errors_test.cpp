@@ -44,19 +44,10 @@ TEST(Errors, GeometryThatDoesNotAddUpIsRejected)
         {"index above 32 bits", "Vertices: *3 {\n a: 0,0,0\n}\nPolygonVertexIndex: *1 {\n a: -4294967297\n}\n",
          "PolygonVertexIndex holds a value out of range"},
         {"real corner indices", "PolygonVertexIndex: *1 {\n a: 0.5\n}\n", "is not an integer array"},
-        {"too few normals per point",
-         triangle + layer("LayerElementNormal", "ByVertice", "Direct", "Normals: *6 {\n a: 0,0,1,0,0,1\n}\n"),
-         "Normals hold 2 entries, 3 needed"},
-        {"too few normals per corner",
-         triangle + layer("LayerElementNormal", "ByPolygonVertex", "Direct", "Normals: *6 {\n a: 0,0,1,0,0,1\n}\n"),
-         "Normals hold 2 entries, 3 needed"},
         {"normal index beyond the normals",
          triangle + layer("LayerElementNormal", "ByPolygonVertex", "IndexToDirect",
                           "Normals: *3 {\n a: 0,0,1\n}\nNormalsIndex: *3 {\n a: 0,0,1\n}\n"),
          "NormalsIndex refers to entry 1 of 1"},
-        {"missing normal index",
-         triangle + layer("LayerElementNormal", "ByPolygonVertex", "IndexToDirect", "Normals: *3 {\n a: 0,0,1\n}\n"),
-         "NormalsIndex holds 0 entries, 3 needed"},
         {"uv index below -1",
          triangle + layer("LayerElementUV", "ByPolygonVertex", "IndexToDirect",
                           "UV: *2 {\n a: 0,0\n}\nUVIndex: *3 {\n a: 0,-2,0\n}\n"),
@@ -70,6 +61,40 @@ TEST(Errors, GeometryThatDoesNotAddUpIsRejected)
         const fbx::LoadResult result = loadGeometry(c.records);
         EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
         EXPECT_EQ(result.error.rfind("scene.fbx: ", 0), 0u) << result.error;
+    }
+}
+
+// A layer element that declares nothing or covers only part of the mesh is read as
+// absent; the partial one with a note naming the file, the geometry and the shortfall.
+TEST(Errors, EmptyOrPartialLayersAreLeftOut)
+{
+    const struct {
+        const char* what;
+        std::string records;
+        const char* note; // nullptr: left out without a note
+    } cases[] = {
+        {"uv element without values", triangle + layer("LayerElementUV", "ByVertice", "Direct", ""), nullptr},
+        {"uv element with empty values",
+         triangle + layer("LayerElementUV", "ByPolygonVertex", "IndexToDirect", "UV: *0 {\n a: \n}\n"), nullptr},
+        {"too few normals per point",
+         triangle + layer("LayerElementNormal", "ByVertice", "Direct", "Normals: *6 {\n a: 0,0,1,0,0,1\n}\n"),
+         "scene.fbx: Geometry 'G': Normals hold 2 entries, 3 needed; read without them"},
+        {"too few uvs per corner",
+         triangle + layer("LayerElementUV", "ByPolygonVertex", "Direct", "UV: *4 {\n a: 0,0,1,1\n}\n"),
+         "scene.fbx: Geometry 'G': UV hold 2 entries, 3 needed; read without them"},
+        {"missing normal index",
+         triangle + layer("LayerElementNormal", "ByPolygonVertex", "IndexToDirect", "Normals: *3 {\n a: 0,0,1\n}\n"),
+         "scene.fbx: Geometry 'G': NormalsIndex holds 0 entries, 3 needed; read without them"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fbx::LoadResult result = loadGeometry(c.records);
+        ASSERT_TRUE(result.ok()) << result.error;
+        const fbx::Geometry& geometry = result.scene.geometries.at(0);
+        EXPECT_EQ(geometry.normals.mapping, fbx::Mapping::None);
+        EXPECT_EQ(geometry.uvs.mapping, fbx::Mapping::None);
+        EXPECT_EQ(geometry.cornerUvIndex, (std::vector<std::int32_t>{-1, -1, -1}));
+        EXPECT_EQ(result.notes, c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{});
     }
 }
 

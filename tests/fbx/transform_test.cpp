@@ -78,6 +78,23 @@ TEST(NodeTransform, ChildrenAreTransformedByTheirParents)
     expectNear(apply(child.globalTransform, {1, 0, 0}), {0, 4, 0});
 }
 
+TEST(NodeTransform, GeometricTransformMovesTheGeometryOnly)
+{
+    const fbx::LoadResult result = loadTextScene(
+        "Model: 1, \"Model::Parent\", \"Mesh\" {\n Properties70: {\n" + vec("Lcl Translation", 10, 0, 0) +
+            vec("GeometricTranslation", 0, 1, 0) + vec("GeometricRotation", 0, 0, 90) +
+            vec("GeometricScaling", 2, 3, 4) + "}\n}\nModel: 2, \"Model::Child\", \"Null\" {\n}\n",
+        "C: \"OO\",1,0\nC: \"OO\",2,1\n");
+    ASSERT_TRUE(result.ok()) << result.error;
+    const fbx::Node& parent = result.scene.nodes[0];
+    // Scaled, then turned, then moved: (1, 1, 1) -> (2, 3, 4) -> (-3, 2, 4) -> (7, 3, 4).
+    expectNear(apply(parent.geometryTransform, {1, 1, 1}), {7, 3, 4});
+    expectNear(apply(parent.globalTransform, {1, 1, 1}), {11, 1, 1});
+    const fbx::Node& child = result.scene.nodes[parent.children.at(0)];
+    expectNear(apply(child.globalTransform, {1, 1, 1}), {11, 1, 1});
+    EXPECT_EQ(child.geometryTransform, child.globalTransform);
+}
+
 TEST(NodeTransform, TemplateValuesApplyWhereTheNodeHasNone)
 {
     const std::string definitions =

@@ -99,12 +99,14 @@ private:
         if (plainName(theirNode.mName) != node.name) {
             fault(path + ": Assimp names the node '" + plainName(theirNode.mName) + "'");
         }
-        const double scale = largestElement(node.globalTransform, global);
+        // Assimp folds a mesh node's geometric transform into the node.
+        const std::array<double, 16>& transform = node.isMesh ? node.geometryTransform : node.globalTransform;
+        const double scale = largestElement(transform, global);
         for (int r = 0; r < 4; ++r) {
             for (int c = 0; c < 4; ++c) {
-                if (!near(node.globalTransform[4 * c + r], global[r][c], scale)) {
+                if (!near(transform[4 * c + r], global[r][c], scale)) {
                     fault(path + ": transform row " + std::to_string(r) + " column " + std::to_string(c) + " is " +
-                          std::to_string(node.globalTransform[4 * c + r]) + ", Assimp " +
+                          std::to_string(transform[4 * c + r]) + ", Assimp " +
                           std::to_string(global[r][c]));
                 }
             }

@@ -14,8 +14,9 @@ struct ComparisonReport {
     std::vector<std::string> faults;
 };
 
-// Compares the node trees (names, child order, global transforms) and, per mesh,
-// every polygon corner's position, normal and texture coordinates. Assimp must
-// have read the file without post-processing and with pivots folded into the
-// node transforms, so its vertices are the polygon corners in order.
+// Compares the node trees (names, child order, global transforms, a mesh node's
+// with its geometric transform) and, per mesh, every polygon corner's position,
+// normal and texture coordinates. Assimp must have read the file without
+// post-processing and with pivots folded into the node transforms, so its
+// vertices are the polygon corners in order.
 ComparisonReport compareScenes(const fbx::Scene& ours, const aiScene& theirs);

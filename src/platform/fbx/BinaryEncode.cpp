@@ -51,7 +51,8 @@ template <typename Stored, typename Source> std::string packElements(const std::
 std::string packArray(const Value& value)
 {
     switch (value.code) {
-    case 'b': return packElements<std::uint8_t>(value.integers);
+    case 'b':
+    case 'c': return packElements<std::uint8_t>(value.integers);
     case 'i': return packElements<std::int32_t>(value.integers);
     case 'l': return packElements<std::int64_t>(value.integers);
     case 'f': return packElements<float>(value.reals);

@@ -9,7 +9,8 @@
 // arrays optionally compressed with zlib, and a footer.
 namespace fbx {
 
-// True when the bytes start with the binary header.
+// True when the bytes announce the binary format: they start with its header's
+// opening text. The rest of the header is checked by parseBinary.
 bool isBinary(std::string_view bytes);
 
 // Parses a whole binary file (versions 7.x; 7.5 and later use 64-bit record

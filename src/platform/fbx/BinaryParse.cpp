@@ -16,6 +16,8 @@ static_assert(std::endian::native == std::endian::little, "the binary format is 
 namespace {
 
 constexpr std::string_view magic("Kaydara FBX Binary  \0\x1a\0", 23);
+// The opening text by which a file announces the binary format.
+constexpr std::string_view announcement = magic.substr(0, 18);
 constexpr std::size_t headerSize = magic.size() + 4;
 constexpr int maxDepth = 64;
 // zlib cannot expand data by more than about 1032 times.
@@ -115,7 +117,8 @@ Value readArray(Cursor& in, char code)
     Value value;
     value.code = code;
     switch (code) {
-    case 'b': decode<std::uint8_t>(stored, encoding, count, value.integers); break;
+    case 'b':
+    case 'c': decode<std::uint8_t>(stored, encoding, count, value.integers); break;
     case 'i': decode<std::int32_t>(stored, encoding, count, value.integers); break;
     case 'l': decode<std::int64_t>(stored, encoding, count, value.integers); break;
     case 'f': decode<float>(stored, encoding, count, value.reals); break;
@@ -145,6 +148,7 @@ Value readValue(Cursor& in)
         return v;
     }
     case 'b':
+    case 'c':
     case 'i':
     case 'l':
     case 'f':
@@ -197,18 +201,42 @@ bool readRecord(Cursor& in, Record& record, int depth)
     return true;
 }
 
+std::string hexByte(unsigned char byte)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    return std::string("0x") + digits[byte >> 4] + digits[byte & 15];
+}
+
+// The bytes after the announcement up to the version, which a file passed through a
+// text conversion no longer holds.
+void checkHeader(std::string_view bytes)
+{
+    if (bytes.size() < headerSize) {
+        throw FormatError("binary header ends at byte " + std::to_string(bytes.size()) + ", " +
+                          std::to_string(headerSize) + " needed");
+    }
+    for (std::size_t at = announcement.size(); at < magic.size(); ++at) {
+        if (bytes[at] != magic[at]) {
+            throw FormatError("binary header is damaged at byte " + std::to_string(at) + ": " +
+                              hexByte(static_cast<unsigned char>(bytes[at])) + " where " +
+                              hexByte(static_cast<unsigned char>(magic[at])) + " belongs");
+        }
+    }
+}
+
 } // namespace
 
 bool isBinary(std::string_view bytes)
 {
-    return bytes.starts_with(magic);
+    return bytes.starts_with(announcement);
 }
 
 Record parseBinary(std::string_view bytes)
 {
-    if (bytes.size() < headerSize || !isBinary(bytes)) {
+    if (!isBinary(bytes)) {
         throw FormatError("not a binary scene file");
     }
+    checkHeader(bytes);
     std::uint32_t version;
     std::memcpy(&version, bytes.data() + magic.size(), sizeof version);
     if (version < 7000 || version >= 8000) {

@@ -19,8 +19,8 @@ struct MeshCounts {
 
 class GeometryReader {
 public:
-    GeometryReader(const ObjectGraph& objectGraph, const Object& geometryObject)
-        : graph(objectGraph), object(geometryObject)
+    GeometryReader(const ObjectGraph& objectGraph, const Object& geometryObject, std::vector<std::string>& notesOut)
+        : graph(objectGraph), object(geometryObject), notes(notesOut)
     {
     }
 
@@ -47,6 +47,7 @@ public:
 private:
     const ObjectGraph& graph;
     const Object& object;
+    std::vector<std::string>& notes;
 
     [[noreturn]] void fail(const std::string& what) const
     {
@@ -114,9 +115,11 @@ private:
         return counts;
     }
 
-    // The element of layer 0 with the given record name, checked against the mesh.
+    // The element of layer 0 with the given record name, checked against the mesh. An
+    // element without values declares nothing and one with fewer entries than its mapping
+    // needs covers only part of the mesh: either way the mesh is read without it.
     LayerElement layerElement(const char* elementName, const char* valuesName, const char* indexName, int components,
-                              const MeshCounts& counts, std::int32_t lowestIndex) const
+                              const MeshCounts& counts, std::int32_t lowestIndex)
     {
         LayerElement element;
         const Record* record = layerZero(elementName);
@@ -126,6 +129,9 @@ private:
         element.mapping = mapping(text(*record, "MappingInformationType"));
         element.reference = reference(text(*record, "ReferenceInformationType"));
         element.values = reals(*record, valuesName);
+        if (element.values.empty()) {
+            return LayerElement{};
+        }
         if (element.values.size() % components != 0) {
             fail(std::string(valuesName) + " do not hold whole entries");
         }
@@ -133,15 +139,15 @@ private:
         const std::size_t needed = entriesNeeded(element.mapping, counts);
         if (element.reference == Reference::Direct) {
             if (valueCount < needed) {
-                fail(std::string(valuesName) + " hold " + std::to_string(valueCount) + " entries, " +
-                     std::to_string(needed) + " needed");
+                return leftOut(std::string(valuesName) + " hold " + std::to_string(valueCount) + " entries, " +
+                               std::to_string(needed) + " needed");
             }
             return element;
         }
         element.index = integers(*record, indexName);
         if (element.index.size() < needed) {
-            fail(std::string(indexName) + " holds " + std::to_string(element.index.size()) + " entries, " +
-                 std::to_string(needed) + " needed");
+            return leftOut(std::string(indexName) + " holds " + std::to_string(element.index.size()) + " entries, " +
+                           std::to_string(needed) + " needed");
         }
         for (std::int32_t index : element.index) {
             if (index < lowestIndex || index >= static_cast<std::int64_t>(valueCount)) {
@@ -150,6 +156,13 @@ private:
             }
         }
         return element;
+    }
+
+    // Notes a layer element that is read as absent, and why.
+    LayerElement leftOut(const std::string& why)
+    {
+        notes.push_back(ObjectGraph::describe(object) + ": " + why + "; read without them");
+        return LayerElement{};
     }
 
     const Record* layerZero(const char* elementName) const
@@ -222,9 +235,9 @@ private:
 
 } // namespace
 
-Geometry readGeometry(const ObjectGraph& graph, const Object& object)
+Geometry readGeometry(const ObjectGraph& graph, const Object& object, std::vector<std::string>& notes)
 {
-    return GeometryReader(graph, object).read();
+    return GeometryReader(graph, object, notes).read();
 }
 
 } // namespace fbx

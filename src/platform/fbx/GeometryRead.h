@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/fbx/ObjectGraph.h"
 #include "platform/fbx/Scene.h"
 
@@ -6,7 +9,8 @@ namespace fbx {
 
 // Reads a mesh geometry object: control points, polygon corners, layer-0
 // normals and texture coordinates, and colour. Every count and index is
-// checked against the arrays it refers to; throws FormatError.
-Geometry readGeometry(const ObjectGraph& graph, const Object& object);
+// checked against the arrays it refers to; throws FormatError. A layer element
+// that covers only part of the mesh is left out with a line added to notes.
+Geometry readGeometry(const ObjectGraph& graph, const Object& object, std::vector<std::string>& notes);
 
 } // namespace fbx

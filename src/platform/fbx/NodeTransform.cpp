@@ -78,6 +78,12 @@ Matrix transposed(const Matrix& m)
     return t;
 }
 
+// The node's rotation order, which its geometric rotation follows as well.
+std::array<int, 3> rotationOrder(const ObjectGraph& graph, const Object& model)
+{
+    return rotationOrder(static_cast<int>(graph.number(model, "RotationOrder", 0.0)));
+}
+
 } // namespace
 
 Matrix identityMatrix()
@@ -105,7 +111,7 @@ Matrix localTransform(const ObjectGraph& graph, const Object& model)
     const Vec3 zero = {0.0, 0.0, 0.0};
     const Vec3 rotationPivot = graph.vector(model, "RotationPivot", zero);
     const Vec3 scalingPivot = graph.vector(model, "ScalingPivot", zero);
-    const auto order = rotationOrder(static_cast<int>(graph.number(model, "RotationOrder", 0.0)));
+    const auto order = rotationOrder(graph, model);
     const Matrix preRotation = eulerRotation(graph.vector(model, "PreRotation", zero), rotationOrder(0));
     const Matrix postRotation = eulerRotation(graph.vector(model, "PostRotation", zero), rotationOrder(0));
     const Matrix parts[] = {
@@ -126,6 +132,14 @@ Matrix localTransform(const ObjectGraph& graph, const Object& model)
         result = multiply(result, part);
     }
     return result;
+}
+
+Matrix geometricTransform(const ObjectGraph& graph, const Object& model)
+{
+    const Vec3 zero = {0.0, 0.0, 0.0};
+    const Matrix translated = translation(graph.vector(model, "GeometricTranslation", zero));
+    const Matrix rotated = eulerRotation(graph.vector(model, "GeometricRotation", zero), rotationOrder(graph, model));
+    return multiply(multiply(translated, rotated), scaling(graph.vector(model, "GeometricScaling", {1.0, 1.0, 1.0})));
 }
 
 } // namespace fbx

@@ -17,4 +17,9 @@ Matrix multiply(const Matrix& a, const Matrix& b);
 // The node's transform relative to its parent, at time 0 (no animation is read).
 Matrix localTransform(const ObjectGraph& graph, const Object& model);
 
+// The transform of the node's attached geometry relative to the node:
+// "GeometricTranslation" * "GeometricRotation" * "GeometricScaling". It moves the
+// geometry only; the node's children do not inherit it.
+Matrix geometricTransform(const ObjectGraph& graph, const Object& model);
+
 } // namespace fbx

@@ -62,7 +62,7 @@ bool Value::isText() const
 
 bool Value::isArray() const
 {
-    return std::string_view("bilfd").find(code) != std::string_view::npos;
+    return std::string_view("bcilfd").find(code) != std::string_view::npos;
 }
 
 double Value::number() const

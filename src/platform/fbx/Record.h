@@ -10,7 +10,7 @@ namespace fbx {
 
 // One value of a record, tagged with its binary type code:
 // 'C', 'Y', 'I', 'L' integer; 'F', 'D' real; 'S' text; 'R' raw bytes (in text);
-// 'b', 'i', 'l' integer array; 'f', 'd' real array.
+// 'b' (bool), 'c' (byte), 'i', 'l' integer array; 'f', 'd' real array.
 // Numbers read from a text file are 'L' or 'D', arrays 'l' or 'd'.
 struct Value {
     char code = 'L';

@@ -88,6 +88,10 @@ struct Node {
     // Column-major, translation in elements 12 to 14 (the same sixteen numbers
     // as a row-vector matrix with its translation in the fourth row).
     std::array<double, 16> globalTransform = {};
+    // Maps the geometry's points into scene space: globalTransform times the node's
+    // geometric translation, rotation and scaling, which move its geometry only and
+    // are not inherited by its children.
+    std::array<double, 16> geometryTransform = {};
     // Materials connected to the node, in file order.
     std::vector<Material> materials;
     // Indices into Scene::nodes, in file order.

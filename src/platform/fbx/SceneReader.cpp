@@ -45,7 +45,7 @@ void checkTextVersion(const Record& document)
 
 class SceneBuilder {
 public:
-    explicit SceneBuilder(const Record& document) : graph(document) {}
+    SceneBuilder(const Record& document, std::vector<std::string>& notesOut) : graph(document), notes(notesOut) {}
 
     Scene build()
     {
@@ -55,6 +55,7 @@ public:
 
 private:
     ObjectGraph graph;
+    std::vector<std::string>& notes;
     Scene scene;
     std::unordered_map<std::int64_t, int> geometryIndex;
 
@@ -78,6 +79,7 @@ private:
         Node node;
         node.name = model.name;
         node.globalTransform = multiply(parentTransform, localTransform(graph, model));
+        node.geometryTransform = multiply(node.globalTransform, geometricTransform(graph, model));
         node.geometry = geometryOf(model);
         node.isMesh = node.geometry >= 0;
         for (const Object* material : graph.sources(model.id, "Material")) {
@@ -99,7 +101,7 @@ private:
             }
             const auto [entry, added] = geometryIndex.emplace(geometry->id, static_cast<int>(scene.geometries.size()));
             if (added) {
-                scene.geometries.push_back(readGeometry(graph, *geometry));
+                scene.geometries.push_back(readGeometry(graph, *geometry, notes));
             }
             return entry->second;
         }
@@ -141,7 +143,7 @@ bool readWholeFile(const std::string& path, std::string& bytes)
     return !failed;
 }
 
-Scene readScene(std::string_view bytes)
+Scene readScene(std::string_view bytes, std::vector<std::string>& notes)
 {
     const bool binary = isBinary(bytes);
     const Record document = binary ? parseBinary(bytes) : parseText(bytes);
@@ -151,7 +153,7 @@ Scene readScene(std::string_view bytes)
     if (!binary) {
         checkTextVersion(document);
     }
-    return SceneBuilder(document).build();
+    return SceneBuilder(document, notes).build();
 }
 
 } // namespace
@@ -160,7 +162,11 @@ LoadResult loadBytes(std::string_view bytes, const std::string& sourceName)
 {
     LoadResult result;
     try {
-        result.scene = readScene(bytes);
+        std::vector<std::string> notes;
+        result.scene = readScene(bytes, notes);
+        for (const std::string& note : notes) {
+            result.notes.push_back(sourceName + ": " + note);
+        }
     } catch (const FormatError& error) {
         result.error = sourceName + ": " + error.what();
     } catch (const std::bad_alloc&) {

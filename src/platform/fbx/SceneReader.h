@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/fbx/Scene.h"
 
@@ -8,6 +9,7 @@
 //
 //   fbx::LoadResult result = fbx::loadFile("../bin/gfx/models/world.fbx");
 //   if (!result.ok()) { report(result.error); }
+//   for (const std::string& note : result.notes) { report(note); }
 //   for (int index : result.scene.rootChildren) { const fbx::Node& node = result.scene.nodes[index]; ... }
 namespace fbx {
 
@@ -15,6 +17,9 @@ struct LoadResult {
     Scene scene;
     // Empty on success, else one line naming the file and the fault.
     std::string error;
+    // On success, one line for each part of the file read as absent (naming the file,
+    // the object and why), e.g. texture coordinates that cover only part of a mesh.
+    std::vector<std::string> notes;
 
     bool ok() const { return error.empty(); }
 };

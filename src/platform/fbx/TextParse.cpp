@@ -173,7 +173,8 @@ private:
         return Value::ofReal(real);
     }
 
-    // "*count { a: v, v, ... }"; the count must match the values.
+    // "*count { a: v, v, ... }"; the count must match the values. An empty array is
+    // written "*0 { a: }" or "*0 { }".
     Value parseArray()
     {
         ++pos;
@@ -185,10 +186,12 @@ private:
                 fail("array does not start with 'a:'");
             }
             expect(':');
-            append(array, parseNumber(word()));
-            while (peek(',')) {
-                ++pos;
+            if (!peek('}')) {
                 append(array, parseNumber(word()));
+                while (peek(',')) {
+                    ++pos;
+                    append(array, parseNumber(word()));
+                }
             }
         }
         expect('}');
