@@ -1,5 +1,6 @@
 #include "render/MenuPanel.h"
 #include <GL/gl.h>
+#include <algorithm>
 #include "render/Font.h"
 #include "render/PixelSpace.h"
 
@@ -19,7 +20,12 @@ int panelHeight(const MenuPanel& panel)
            static_cast<int>(panel.notes.size()) * noteHeight + 2 * margin;
 }
 
-int panelTop(const MenuPanel& panel) { return (pictureHeight - panelHeight(panel)) / 2; }
+// A little below the middle, so the race clock over the middle stays in view where there is room.
+int panelTop(const MenuPanel& panel)
+{
+    const int height = panelHeight(panel);
+    return std::clamp((pictureHeight - height) / 2 + 60, 10, std::max(10, pictureHeight - height - 10));
+}
 
 // A filled rectangle given with the upper-left origin, in the pixel space's lower-left one.
 void fillRect(const PanelRect& r)
