@@ -1,3 +1,4 @@
+#include "app/Bindings.h"
 #include "app/Game.h"
 #include "platform/keys.h"
 #include "platform/pad.h"
@@ -5,19 +6,30 @@
 using platform::Key;
 using platform::keyState;
 
+namespace {
+
+// An action's key or controller button is down (or its key was tapped since the last frame).
+bool actionHeld(const Bindings& bindings, Action action)
+{
+    const auto slot = static_cast<std::size_t>(action);
+    return keyState(bindings.keys[slot]) || platform::padButtonHeld(bindings.pad[slot]);
+}
+
+} // namespace
+
 void Game::handleKeys()
 {
     // Each key is queried exactly once a frame: the query consumes a latched tap.
-    // A gamepad acts beside the keyboard: its triggers as W and S, A as Space, its stick steers.
-    const platform::PadControls pad = platform::padControls();
+    // A gamepad acts beside the keyboard through the same bindings; its stick steers.
+    const Bindings bindings;
     DrivingKeys& keys = stepInput.keys;
-    keys.forward = keyState(Key::W) || pad.drive;
-    keys.backward = keyState(Key::S) || pad.reverse;
-    keys.brake = keyState(Key::Space) || pad.brake;
-    keys.left = keyState(Key::A);
-    keys.right = keyState(Key::D);
-    keys.steer = pad.steer;
-    keys.reset = keyState(Key::R) || keys.reset;
+    keys.forward = actionHeld(bindings, Action::Accelerate);
+    keys.backward = actionHeld(bindings, Action::Reverse);
+    keys.brake = actionHeld(bindings, Action::Brake);
+    keys.left = actionHeld(bindings, Action::SteerLeft);
+    keys.right = actionHeld(bindings, Action::SteerRight);
+    keys.steer = platform::padSteer();
+    keys.reset = actionHeld(bindings, Action::Reset) || keys.reset;
     const bool down = keyState(Key::Down);
     const bool up = keyState(Key::Up);
     stepInput.freeCameraOn = freeCameraOn;

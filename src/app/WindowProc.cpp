@@ -1,5 +1,6 @@
 #include "app/WindowProc.h"
 #include <GL/gl.h>
+#include "app/Bindings.h"
 #include "app/Game.h"
 #include "platform/canvas.h"
 #include "content/TextureTable.h"
@@ -114,6 +115,19 @@ void keyCommand(Key key)
     }
 }
 
+// A controller's press of a command (reset, new race, pause, ...) acts as a tap of the key
+// bound to the same action; the driving actions are sampled each frame instead.
+void padCommand(platform::PadButton button)
+{
+    const Bindings bindings;
+    const Action action = actionForPad(bindings, button);
+    if (action == Action::Count || heldAction(action)) return;
+    const Key key = bindings.keys[static_cast<std::size_t>(action)];
+    platform::noteKeyDown(key);
+    platform::noteKeyUp(key);
+    keyCommand(key);
+}
+
 } // namespace
 
 int windowProc(const platform::WindowMessage& message)
@@ -125,6 +139,7 @@ int windowProc(const platform::WindowMessage& message)
         break;
     case platform::MessageType::Close: platform::postQuit(0); break;
     case platform::MessageType::KeyDown: keyCommand(message.key); break;
+    case platform::MessageType::PadButtonDown: padCommand(message.padButton); break;
     // The picture keeps its size and shape: the last one is shown again to fit the new window.
     case platform::MessageType::Size: platform::presentCanvas(); break;
     case platform::MessageType::KeyUp:
