@@ -89,7 +89,8 @@ TEST_F(PadTest, SticksTriggersAndAGiveTheDrivingControls)
     }
 }
 
-// Y puts the car back once (a tap of R), Start pauses and resumes, Back starts a new race.
+// Y puts the car back once (a tap of R), Start pauses and resumes, Back starts a new race, the
+// shoulders show the ghost and take the driver's seat.
 TEST_F(PadTest, ButtonsActAsTheirKeys)
 {
     const auto tap = [this](int button) {
@@ -109,6 +110,13 @@ TEST_F(PadTest, ButtonsActAsTheirKeys)
     tap(SDL_CONTROLLER_BUTTON_BACK);
     EXPECT_EQ(game->statusMessage.text, "New race");
     EXPECT_FALSE(game->stepInput.keys.reset); // the new race drops the reset not yet taken
+
+    const bool ghost = game->ghostVisible;
+    const bool seat = game->egoCamera;
+    tap(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    tap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_NE(game->ghostVisible, ghost);
+    EXPECT_NE(game->egoCamera, seat);
 }
 
 // Pulled out mid-race with the stick over and the throttle down: nothing stays held, and the
