@@ -11,17 +11,17 @@
 enum class Quality { Low, Medium, High, Custom };
 
 struct DisplaySettings {
-    bool fullScreen = true;          // full screen at the desktop's resolution, else a window
+    bool fullScreen = true;            // full screen at the desktop's resolution, else a window
     Quality quality = Quality::Medium; // the preset the items below were last set from
-    int renderPath = 2;              // 0 immediate, 1 arrays, 2 buffer objects
-    bool displayLists = false;       // the world drawn through display lists
-    bool culling = true;             // frustum culling
-    int textureQuality = 0;          // 0 nearest, 1 linear magnification
-    int mipmapMode = 2;              // 0 off, 1 nearest level, 2 blends two levels
-    bool fog = false;                // distance fog
-    bool particles = false;          // bubbles
-    bool motionBlur = true;          // the blur over the picture at speed
-    bool transparency = true;        // translucent surfaces blended
+    int renderPath = 2;                // 0 immediate, 1 arrays, 2 buffer objects
+    bool displayLists = false;         // the world drawn through display lists
+    bool culling = true;               // frustum culling
+    int textureQuality = 0;            // 0 nearest, 1 linear magnification
+    int mipmapMode = 2;                // 0 off, 1 nearest level, 2 blends two levels
+    bool fog = false;                  // distance fog
+    bool particles = false;            // bubbles
+    bool motionBlur = true;            // the blur over the picture at speed
+    bool transparency = true;          // translucent surfaces blended
 
     bool operator==(const DisplaySettings&) const = default;
 };
@@ -61,13 +61,13 @@ struct HudSettings {
 };
 
 struct Settings {
-    DisplaySettings display;                  // picture and its quality items
-    SoundSettings sound;                      // volumes
+    DisplaySettings display;                   // picture and its quality items
+    SoundSettings sound;                       // volumes
     CameraView camera = CameraView::NearChase; // the view the race starts in
-    bool ghostVisible = true;                 // the best run's ghost car shown
-    HudSettings hud;                          // items over the picture
-    Bindings bindings;                        // keys and controller buttons
-    std::string stage;                        // last chosen stage, empty = the first
+    bool ghostVisible = true;                  // the best run's ghost car shown
+    HudSettings hud;                           // items over the picture
+    Bindings bindings;                         // keys and controller buttons
+    std::string stage;                         // last chosen stage, empty = the first
 
     // Equal settings need no save.
     bool operator==(const Settings&) const = default;

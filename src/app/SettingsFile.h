@@ -32,7 +32,7 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    std::string path_;                // the file; empty when no folder is known
+    std::string path_;                 // the file; empty when no folder is known
     platform::ConfigDocument document; // as last read or written, keys the game does not know included
-    bool keepOff = false;             // a file that could not be read or moved aside is never replaced
+    bool keepOff = false;              // a file that could not be read or moved aside is never replaced
 };
