@@ -40,7 +40,6 @@ Settings SettingsFile::load(std::string& notice)
 {
     notice.clear();
     document = platform::ConfigDocument{};
-    keepOff = false;
     if (path_.empty()) {
         notice = "settings are not kept: neither XDG_CONFIG_HOME nor HOME names a folder";
         return {};
@@ -52,9 +51,8 @@ Settings SettingsFile::load(std::string& notice)
         if (error.rfind(path_, 0) != 0) error = path_ + ": not a settings file (" + error + ")";
         std::string moveError;
         const std::string aside = moveAside(path_, moveError);
-        keepOff = aside.empty();
-        notice = error + (keepOff ? "; it could not be moved aside (" + moveError + ") and will not be replaced"
-                                  : "; moved aside as " + aside) + "; default settings used";
+        notice = error + (aside.empty() ? "; it could not be moved aside (" + moveError + ")" : "; moved aside as " + aside) +
+                 "; default settings used";
         return {};
     }
 
@@ -73,7 +71,6 @@ Settings SettingsFile::load(std::string& notice)
 std::string SettingsFile::save(const Settings& settings)
 {
     if (path_.empty()) return "settings not saved: neither XDG_CONFIG_HOME nor HOME names a folder";
-    if (keepOff) return path_ + ": settings not saved, the unreadable file there is kept";
     writeSettings(settings, document);
     std::error_code code;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), code);

@@ -34,5 +34,4 @@ public:
 private:
     std::string path_;                 // the file; empty when no folder is known
     platform::ConfigDocument document; // as last read or written, keys the game does not know included
-    bool keepOff = false;              // a file that could not be read or moved aside is never replaced
 };

@@ -247,6 +247,28 @@ TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFileIntact)
     EXPECT_EQ(read(path), before);
 }
 
+// A file the player cannot read in a folder they cannot write: named, the defaults used, and
+// the file stays as it was.
+TEST_F(SettingsFileTest, AnUnreadableFileThatCannotBeMovedIsNeverReplaced)
+{
+    write(path, "[hud]\nmap = false\n");
+    fs::permissions(path, fs::perms::none, fs::perm_options::replace);
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(folder / "rallodex", fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_TRUE(asOrdinaryUser([&] {
+        SettingsFile file(path);
+        std::string notice;
+        const bool defaults = file.load(notice) == Settings{};
+        const std::string error = file.save(Settings{});
+        return defaults && notice.find("cannot read") != std::string::npos &&
+               notice.find("could not be moved aside") != std::string::npos && error.find(path) != std::string::npos;
+    }));
+    fs::permissions(folder / "rallodex", fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(read(path), "[hud]\nmap = false\n");
+    EXPECT_FALSE(fs::exists(path + ".bad"));
+}
+
 TEST(SettingsPath, LivesInTheSettingsFolder)
 {
     const char* saved = std::getenv("XDG_CONFIG_HOME");
