@@ -6,6 +6,7 @@
 #include "app/RenderResources.h"
 #include "app/SceneEffects.h"
 #include "app/Settings.h"
+#include "app/SettingsFile.h"
 #include "app/StatusMessage.h"
 #include "app/Views.h"
 #include "sound/Sound.h"
@@ -46,6 +47,7 @@ struct DebugState {
 // The running game: its parts, each handed on its own to the code that uses it.
 struct App {
     Settings settings;           // what the player chose
+    SettingsFile settingsFile;   // where it is kept
     std::string settingsNotice;  // a fault of the settings file read at start-up
     RaceSession race;            // the race driven
     RenderResources resources;   // what the renderer draws with

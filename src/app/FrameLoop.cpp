@@ -142,6 +142,7 @@ int quitExitCode() { return exitCode; }
 int runGame(const Options& options)
 {
     App app;
+    loadSettings(app);
     const bool fullScreen = options.windowChosen ? false : app.settings.display.fullScreen;
     const int created = createWindow(app, "Rallodex", 1024, 768, fullScreen);
     if (created != windowOk) {

@@ -6,18 +6,29 @@
 using platform::Key;
 using platform::keyState;
 
+namespace {
+
+// An action's key or controller button is down (or its key was tapped since the last frame).
+bool actionHeld(const Bindings& bindings, Action action)
+{
+    const auto slot = static_cast<std::size_t>(action);
+    return keyState(bindings.keys[slot]) || platform::padButtonHeld(bindings.pad[slot]);
+}
+
+} // namespace
+
 void sampleInput(App& app)
 {
-    // A gamepad acts beside the keyboard: its triggers as W and S, A as Space, its stick steers.
-    const platform::PadControls pad = platform::padControls();
+    // A gamepad acts beside the keyboard through the same bindings; its stick steers.
+    const Bindings& bindings = app.settings.bindings;
     DrivingKeys& keys = app.race.input.keys;
-    keys.forward = keyState(Key::W) || pad.drive;
-    keys.backward = keyState(Key::S) || pad.reverse;
-    keys.brake = keyState(Key::Space) || pad.brake;
-    keys.left = keyState(Key::A);
-    keys.right = keyState(Key::D);
-    keys.steer = pad.steer;
-    keys.reset = keyState(Key::R) || keys.reset;
+    keys.forward = actionHeld(bindings, Action::Accelerate);
+    keys.backward = actionHeld(bindings, Action::Reverse);
+    keys.brake = actionHeld(bindings, Action::Brake);
+    keys.left = actionHeld(bindings, Action::SteerLeft);
+    keys.right = actionHeld(bindings, Action::SteerRight);
+    keys.steer = platform::padSteer();
+    keys.reset = actionHeld(bindings, Action::Reset) || keys.reset;
     const FreeCameraKeys fly{keys.forward, keys.backward, keys.left, keys.right, keyState(Key::Up), keyState(Key::Down)};
     app.race.input.freeCameraOn = app.views.freeCameraOn;
     app.race.input.egoCamera = carCameraView(app.views, app.settings.camera) == CameraView::Driver;

@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -170,12 +171,38 @@ std::vector<Item> viewItems(const App& app)
     };
 }
 
+// "W / Right Trigger": the action's key and controller button.
+std::string bindingText(const Bindings& bindings, Action action)
+{
+    const auto slot = static_cast<std::size_t>(action);
+    return std::string(platform::keyName(bindings.keys[slot])) + " / " + platform::padButtonName(bindings.pad[slot]);
+}
+
+std::vector<Item> controlItems(const App& app)
+{
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < actionCount; ++i) {
+        const auto action = static_cast<Action>(i);
+        items.push_back({actionLabel(action), bindingText(app.settings.bindings, action), [i](App& a, int step) {
+                             if (step == 0) a.ui.rebinding = static_cast<int>(i);
+                         }});
+    }
+    items.push_back(command("Reset to defaults", [](App& a) {
+        resetBindings(a.settings.bindings);
+        settingsChanged(a);
+        a.ui.status.show("Controls reset to their defaults");
+    }));
+    return items;
+}
+
 struct Page {
     const char* title;
     std::vector<Item> (*items)(const App&);
 };
 
-const Page pages[] = {{"Display", displayItems}, {"Sound", soundItems}, {"Camera and HUD", viewItems}};
+const Page pages[] = {
+    {"Display", displayItems}, {"Sound", soundItems}, {"Camera and HUD", viewItems}, {"Controls", controlItems}};
+constexpr int controlsPage = 3;
 constexpr int pageCount = static_cast<int>(std::size(pages));
 
 std::vector<Item> settingsItems(const App& app)
@@ -258,7 +285,15 @@ MenuPanel screenPanel(const App& app)
         break;
     case Screen::Settings:
         panel.title = settingsTitle(app);
-        if (app.ui.settingsPage >= 0) panel.notes = {"Left and Right change a setting; Esc goes back."};
+        if (app.ui.rebinding >= 0) {
+            panel.notes = {std::string("Press the new key or controller button for ") +
+                               actionLabel(static_cast<Action>(app.ui.rebinding)) + ";",
+                           "Esc keeps the one it has."};
+        } else if (app.ui.settingsPage == controlsPage) {
+            panel.notes = {"Return, then the new key or button; Esc goes back."};
+        } else if (app.ui.settingsPage >= 0) {
+            panel.notes = {"Left and Right change a setting; Esc goes back."};
+        }
         break;
     case Screen::BestTimes:
         panel.title = "Best times";
@@ -321,7 +356,39 @@ void driveNewRace(App& app)
     openScreen(app, Screen::Race);
 }
 
+void bindPressed(App& app, platform::Key key, platform::PadButton button)
+{
+    const auto action = static_cast<Action>(app.ui.rebinding);
+    if (key == platform::Key::Escape) {
+        app.ui.rebinding = -1;
+        return;
+    }
+    const std::string refusal = key != platform::Key::None ? rebindKey(app.settings.bindings, action, key)
+                                                           : rebindPad(app.settings.bindings, action, button);
+    if (!refusal.empty()) {
+        app.ui.status.show(refusal);  // the wait goes on for another key
+        return;
+    }
+    app.ui.rebinding = -1;
+    settingsChanged(app);
+}
+
+void loadSettings(App& app)
+{
+    app.settings = app.settingsFile.load(app.settingsNotice);
+}
+
 void settingsChanged(App& app)
+{
+    applySettings(app);
+    const std::string error = app.settingsFile.save(app.settings);
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        app.ui.status.show(error);
+    }
+}
+
+void applySettings(App& app)
 {
     DisplaySettings& display = app.settings.display;
     display.quality = matchingQuality(display);

@@ -1,54 +1,74 @@
 #pragma once
 #include <string>
+#include "app/Bindings.h"
 #include "physics/CarCamera.h"
 
-// What the player chose, kept between runs of the game.
+// What a player chooses and the game keeps between runs: display, sound, camera, HUD and the
+// controls. Plain values with the game's start values as defaults; the settings file
+// (SettingsFile.h) reads and writes them.
+// Depends on: app/Bindings (the controls), physics/CarCamera (the camera views).
+
+// The display presets; Custom when the items match none of them.
 enum class Quality { Low, Medium, High, Custom };
 
 struct DisplaySettings {
-    bool fullScreen = true;             // fill the screen, else a 1024x768 window
-    Quality quality = Quality::Medium;  // the preset the items below match
-    int renderPath = 2;                 // 0 immediate mode, 1 vertex arrays, 2 buffer objects
-    bool displayLists = false;          // replay each mesh's list
-    bool culling = true;                // skip meshes outside the view
-    int textureQuality = 0;             // 0 nearest, 1 linear magnification
-    int mipmapMode = 2;                 // 0 off, 1 nearest level, 2 linear between levels
-    bool fog = false;                   // drifting haze
-    bool particles = false;             // bubbles over the screen
-    bool motionBlur = true;             // blur at speed
-    bool transparency = true;           // blended car, water and bubbles
+    bool fullScreen = true;            // full screen at the desktop's resolution, else a window
+    Quality quality = Quality::Medium; // the preset the items below were last set from
+    int renderPath = 2;                // 0 immediate, 1 arrays, 2 buffer objects
+    bool displayLists = false;         // the world drawn through display lists
+    bool culling = true;               // frustum culling
+    int textureQuality = 0;            // 0 nearest, 1 linear magnification
+    int mipmapMode = 2;                // 0 off, 1 nearest level, 2 blends two levels
+    bool fog = false;                  // distance fog
+    bool particles = false;            // bubbles
+    bool motionBlur = true;            // the blur over the picture at speed
+    bool transparency = true;          // translucent surfaces blended
+
+    bool operator==(const DisplaySettings&) const = default;
 };
 
+// Sets the preset's items (draw path, display lists, culling, texture filters, fog, particles,
+// motion blur, transparency) and the quality itself; Custom leaves the items as they are.
+void applyQuality(DisplaySettings& display, Quality quality);
+
+// The first preset whose items the display's match, or Custom.
+Quality matchingQuality(const DisplaySettings& display);
+
 struct SoundSettings {
-    int musicVolume = 100;   // 0..100
+    int musicVolume = 20;    // 0..100; 20 is the music's start level of today (musicLevel)
     int effectsVolume = 100; // 0..100
-    int voiceVolume = 100;   // 0..100
-    bool musicOn = true;     // music playing
+    int voiceVolume = 100;   // 0..100, the co-driver's calls
+    bool musicOn = true;     // music plays
     bool voiceOn = true;     // the co-driver calls the notes
+
+    bool operator==(const SoundSettings&) const = default;
 };
+
+// A volume of 0..100 as the music player's level of 0..255, and back; each round trips.
+int musicLevel(int volume);
+int musicVolumeOf(int level);
+
 
 enum class SpeedUnit { Kmh, Mph };
 
 struct HudSettings {
-    bool map = true;                     // the course map at the lower left
-    bool paceSigns = true;               // the next bend's sign
-    bool splitGaps = true;               // the gap to the best run at each checkpoint
-    SpeedUnit speedUnit = SpeedUnit::Kmh; // speed shown in
+    bool map = true;                      // the course map at the lower left
+    bool paceSigns = true;                // the pace note over the clock
+    bool splitGaps = true;                // the gap to the best run at each checkpoint
+    SpeedUnit speedUnit = SpeedUnit::Kmh; // the speedometer's unit
+
+    bool operator==(const HudSettings&) const = default;
 };
 
 struct Settings {
-    DisplaySettings display;                  // picture and draw options
-    SoundSettings sound;                      // volumes
-    CameraView camera = CameraView::NearChase; // the car camera
-    bool ghostVisible = true;                 // G shows the best run's car
-    HudSettings hud;                          // items over the picture
-    std::string stage;                        // last chosen stage, empty for the first
+    DisplaySettings display;                   // picture and its quality items
+    SoundSettings sound;                       // volumes
+    CameraView camera = CameraView::NearChase; // the view the race starts in
+    bool ghostVisible = true;                  // the best run's ghost car shown
+    HudSettings hud;                           // items over the picture
+    Bindings bindings;                         // keys and controller buttons
+    std::string stage;                         // last chosen stage, empty = the first
+
+    // Equal settings need no save.
+    bool operator==(const Settings&) const = default;
 };
-
-// Sets the draw path, lists, culling, filters, fog, particles, blur and transparency to a
-// preset's values: Medium is the game's start values, High adds fog, Low drops the blur,
-// blending and smooth filters for speed.
-void applyQuality(DisplaySettings& display, Quality quality);
-
-// The preset whose values the items hold, or Custom.
-Quality matchingQuality(const DisplaySettings& display);

@@ -58,7 +58,7 @@ bool initScene(App& app)
     for (const std::string& notice : notices) tellPlayer(app, notice);
     const std::string soundNotice = app.sound.init();
     if (!soundNotice.empty()) std::fprintf(stderr, "%s\n", soundNotice.c_str());
-    settingsChanged(app);
+    applySettings(app);
     placeCarCamera(app.views.carCamera, app.race.sim->physics().chassis->pose(),
                    carCameraView(app.views, app.settings.camera));
     return true;

@@ -93,24 +93,32 @@ bool optionKey(App& app, Key key)
     }
 }
 
-// The race's own keys.
-void raceKey(App& app, Key key)
+// A race command by its key or button; the driving actions are sampled each frame instead.
+void raceAction(App& app, Action action)
 {
-    switch (key) {
-    case Key::F1:
-        app.ui.helpVisible = !app.ui.helpVisible;
-        app.clock.hold();
-        break;
-    case Key::P: togglePause(app); break;
-    case Key::C: toggleFreeCamera(app); break;
-    case Key::X: toggle(app, app.views.driverSeat, "Camera on EGO", "Camera following!"); break;
-    case Key::G: toggleSetting(app, app.settings.ghostVisible, "Ghost on", "Ghost off"); break;
-    case Key::Return:
+    switch (action) {
+    case Action::Pause: togglePause(app); break;
+    case Action::FreeCamera: toggleFreeCamera(app); break;
+    case Action::DriverSeat: toggle(app, app.views.driverSeat, "Camera on EGO", "Camera following!"); break;
+    case Action::Ghost: toggleSetting(app, app.settings.ghostVisible, "Ghost on", "Ghost off"); break;
+    case Action::NewRace:
         startNewRace(app.race);
         app.ui.status.show("New race");
         break;
-    case Key::Escape: openPauseMenu(app); break;
     default: break;
+    }
+}
+
+// The race's own keys: F1's page, Esc's pause menu and the bound commands.
+void raceKey(App& app, Key key)
+{
+    if (key == Key::F1) {
+        app.ui.helpVisible = !app.ui.helpVisible;
+        app.clock.hold();
+    } else if (key == Key::Escape) {
+        openPauseMenu(app);
+    } else {
+        raceAction(app, actionForKey(app.settings.bindings, key));
     }
 }
 
@@ -131,6 +139,10 @@ void menuKey(App& app, Key key)
 
 void keyDown(App& app, Key key)
 {
+    if (app.ui.rebinding >= 0) {
+        bindPressed(app, key, platform::PadButton::None);
+        return;
+    }
     if (app.ui.helpVisible && key != Key::F1 && key != Key::Escape) return;
     if (app.ui.helpVisible) {
         app.ui.helpVisible = false;
@@ -145,11 +157,44 @@ void keyDown(App& app, Key key)
     }
 }
 
+// A controller's button: in the race its bound command (the pad's pause opens the pause menu,
+// since a controller has no Esc); in a menu the pad moves the highlight, A chooses, B and
+// Start go back.
+void padDown(App& app, platform::PadButton button)
+{
+    using platform::PadButton;
+    if (app.ui.rebinding >= 0) {
+        bindPressed(app, Key::None, button);
+        return;
+    }
+    if (app.ui.screen == Screen::Race) {
+        const Action action = actionForPad(app.settings.bindings, button);
+        if (action == Action::Pause) {
+            openPauseMenu(app);
+        } else if (action == Action::Reset) {
+            app.race.input.keys.reset = true;  // acts in the next step, as a tapped R
+        } else {
+            raceAction(app, action);
+        }
+        return;
+    }
+    switch (button) {
+    case PadButton::DPadUp: moveSelection(app, -1); break;
+    case PadButton::DPadDown: moveSelection(app, 1); break;
+    case PadButton::DPadLeft: stepLine(app, app.ui.selected, -1); break;
+    case PadButton::DPadRight: stepLine(app, app.ui.selected, 1); break;
+    case PadButton::A: chooseLine(app, app.ui.selected); break;
+    case PadButton::B:
+    case PadButton::Start: goBack(app); break;
+    default: break;
+    }
+}
+
 // The mouse highlights the line under it and a click chooses it.
 void mouse(App& app, const platform::WindowMessage& message)
 {
     const int line = menuLineAt(screenPanel(app), message.x, message.y);
-    if (line < 0) return;
+    if (line < 0 || app.ui.rebinding >= 0) return;
     app.ui.selected = line;
     if (message.type == platform::MessageType::MouseDown) chooseLine(app, line);
 }
@@ -166,6 +211,7 @@ void windowProc(App& app, const platform::WindowMessage& message)
         break;
     case platform::MessageType::Close: platform::postQuit(0); break;
     case platform::MessageType::KeyDown: keyDown(app, message.key); break;
+    case platform::MessageType::PadButtonDown: padDown(app, message.padButton); break;
     case platform::MessageType::MouseMove:
     case platform::MessageType::MouseDown: mouse(app, message); break;
     // The picture keeps its size and shape: the last one is shown again to fit the new window.

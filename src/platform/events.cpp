@@ -1,7 +1,9 @@
 #include "platform/events.h"
 #include <SDL.h>
+#include <utility>
 #include "platform/canvas.h"
 #include "platform/pad.h"
+#include "platform/pairs.h"
 
 namespace platform {
 
@@ -15,39 +17,36 @@ Uint32 quitEventType()
     return type;
 }
 
-struct KeyName {
-    SDL_Keycode code;
-    Key key;
+// The window system's key codes of every key; the first code of a key is the one injected.
+constexpr std::pair<SDL_Keycode, Key> keyCodes[] = {
+    {SDLK_a, Key::A}, {SDLK_b, Key::B}, {SDLK_c, Key::C}, {SDLK_d, Key::D}, {SDLK_e, Key::E},
+    {SDLK_f, Key::F}, {SDLK_g, Key::G}, {SDLK_h, Key::H}, {SDLK_i, Key::I}, {SDLK_j, Key::J},
+    {SDLK_k, Key::K}, {SDLK_l, Key::L}, {SDLK_m, Key::M}, {SDLK_n, Key::N}, {SDLK_o, Key::O},
+    {SDLK_p, Key::P}, {SDLK_q, Key::Q}, {SDLK_r, Key::R}, {SDLK_s, Key::S}, {SDLK_t, Key::T},
+    {SDLK_u, Key::U}, {SDLK_v, Key::V}, {SDLK_w, Key::W}, {SDLK_x, Key::X}, {SDLK_y, Key::Y},
+    {SDLK_z, Key::Z}, {SDLK_0, Key::Digit0}, {SDLK_1, Key::Digit1}, {SDLK_2, Key::Digit2},
+    {SDLK_3, Key::Digit3}, {SDLK_4, Key::Digit4}, {SDLK_5, Key::Digit5}, {SDLK_6, Key::Digit6},
+    {SDLK_7, Key::Digit7}, {SDLK_8, Key::Digit8}, {SDLK_9, Key::Digit9}, {SDLK_F1, Key::F1},
+    {SDLK_F2, Key::F2}, {SDLK_F3, Key::F3}, {SDLK_F4, Key::F4}, {SDLK_F5, Key::F5}, {SDLK_F6, Key::F6},
+    {SDLK_F7, Key::F7}, {SDLK_F8, Key::F8}, {SDLK_F9, Key::F9}, {SDLK_F10, Key::F10}, {SDLK_F11, Key::F11},
+    {SDLK_F12, Key::F12}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right}, {SDLK_SPACE, Key::Space}, {SDLK_RETURN, Key::Return},
+    {SDLK_KP_ENTER, Key::Return}, {SDLK_ESCAPE, Key::Escape}, {SDLK_TAB, Key::Tab},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RSHIFT, Key::RightShift},
+    {SDLK_LCTRL, Key::LeftCtrl}, {SDLK_RCTRL, Key::RightCtrl}, {SDLK_LALT, Key::LeftAlt},
+    {SDLK_RALT, Key::RightAlt}, {SDLK_EQUALS, Key::Plus}, {SDLK_PLUS, Key::Plus}, {SDLK_MINUS, Key::Minus},
+    {SDLK_COMMA, Key::Comma}, {SDLK_PERIOD, Key::Period}, {SDLK_SLASH, Key::Slash},
+    {SDLK_SEMICOLON, Key::Semicolon}, {SDLK_QUOTE, Key::Apostrophe}, {SDLK_LEFTBRACKET, Key::LeftBracket},
+    {SDLK_RIGHTBRACKET, Key::RightBracket}, {SDLK_BACKSLASH, Key::Backslash}, {SDLK_BACKQUOTE, Key::Grave},
+    {SDLK_INSERT, Key::Insert}, {SDLK_DELETE, Key::Delete}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
+    {SDLK_PAGEUP, Key::PageUp}, {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_KP_0, Key::Keypad0},
+    {SDLK_KP_1, Key::Keypad1}, {SDLK_KP_2, Key::Keypad2}, {SDLK_KP_3, Key::Keypad3},
+    {SDLK_KP_4, Key::Keypad4}, {SDLK_KP_5, Key::Keypad5}, {SDLK_KP_6, Key::Keypad6},
+    {SDLK_KP_7, Key::Keypad7}, {SDLK_KP_8, Key::Keypad8}, {SDLK_KP_9, Key::Keypad9},
+    {SDLK_KP_PLUS, Key::KeypadPlus}, {SDLK_KP_MINUS, Key::KeypadMinus},
+    {SDLK_KP_MULTIPLY, Key::KeypadMultiply}, {SDLK_KP_DIVIDE, Key::KeypadDivide},
+    {SDLK_KP_PERIOD, Key::KeypadPeriod},
 };
-
-constexpr KeyName keyNames[] = {
-    {SDLK_a, Key::A},       {SDLK_b, Key::B},        {SDLK_c, Key::C},     {SDLK_d, Key::D},
-    {SDLK_g, Key::G},       {SDLK_m, Key::M},       {SDLK_n, Key::N},        {SDLK_p, Key::P},     {SDLK_q, Key::Q},
-    {SDLK_r, Key::R},       {SDLK_s, Key::S},        {SDLK_w, Key::W},     {SDLK_x, Key::X},
-    {SDLK_y, Key::Y},       {SDLK_F1, Key::F1},      {SDLK_F2, Key::F2},   {SDLK_F3, Key::F3},
-    {SDLK_F4, Key::F4},     {SDLK_F5, Key::F5},      {SDLK_F6, Key::F6},   {SDLK_F7, Key::F7},
-    {SDLK_F8, Key::F8},     {SDLK_F9, Key::F9},      {SDLK_EQUALS, Key::Plus},
-    {SDLK_PLUS, Key::Plus}, {SDLK_MINUS, Key::Minus}, {SDLK_SPACE, Key::Space},
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_UP, Key::Up},  {SDLK_DOWN, Key::Down},
-    {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-    {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return},
-};
-
-Key keyFor(SDL_Keycode code)
-{
-    for (const KeyName& name : keyNames) {
-        if (name.code == code) return name.key;
-    }
-    return Key::None;
-}
-
-SDL_Keycode codeFor(Key key)
-{
-    for (const KeyName& name : keyNames) {
-        if (name.key == key) return name.code;
-    }
-    return SDLK_UNKNOWN;
-}
 
 bool translateWindowEvent(const SDL_WindowEvent& event, WindowMessage& message)
 {
@@ -76,7 +75,7 @@ bool translateWindowEvent(const SDL_WindowEvent& event, WindowMessage& message)
 
 bool translateKeyEvent(const SDL_KeyboardEvent& event, WindowMessage& message)
 {
-    message.key = keyFor(event.keysym.sym);
+    message.key = secondOf(keyCodes, event.keysym.sym, Key::None);
     if (message.key == Key::None) {
         return false;
     }
@@ -91,17 +90,11 @@ bool translateKeyEvent(const SDL_KeyboardEvent& event, WindowMessage& message)
     return true;
 }
 
-// A controller's command button arrives as a tap of its key: a key-down message for the key
-// commands, and a latched press for the keys sampled each frame (R).
-bool translatePadButton(const SDL_ControllerButtonEvent& event, WindowMessage& message)
+bool translatePadButton(PadButton button, WindowMessage& message)
 {
-    message.key = padButtonKey(event.button);
-    if (message.key == Key::None) {
-        return false;
-    }
-    message.type = MessageType::KeyDown;
-    noteKeyDown(message.key);
-    noteKeyUp(message.key);
+    if (button == PadButton::None) return false;
+    message.type = MessageType::PadButtonDown;
+    message.padButton = button;
     return true;
 }
 
@@ -135,7 +128,9 @@ bool translate(const SDL_Event& event, WindowMessage& message)
         return event.button.button == SDL_BUTTON_LEFT &&
                translateMouse(MessageType::MouseDown, event.button.x, event.button.y, message);
     case SDL_CONTROLLERBUTTONDOWN:
-        return translatePadButton(event.cbutton, message);
+        return translatePadButton(padButtonForCode(event.cbutton.button), message);
+    case SDL_CONTROLLERAXISMOTION:
+        return translatePadButton(padTriggerCrossed(event.caxis.which, event.caxis.axis, event.caxis.value), message);
     case SDL_CONTROLLERDEVICEADDED:
         padAdded(event.cdevice.which);
         return false;
@@ -185,9 +180,29 @@ void injectKey(Key key, bool down, bool repeat)
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.repeat = repeat ? 1 : 0;
-    event.key.keysym.sym = codeFor(key);
+    event.key.keysym.sym = firstOf(keyCodes, key, static_cast<SDL_Keycode>(SDLK_UNKNOWN));
     event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
     event.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_PushEvent(&event);
+}
+
+// The id of a controller that is never open, for injected controller events.
+constexpr SDL_JoystickID injectedPad = -1;
+
+void injectPadButton(PadButton button, bool down)
+{
+    SDL_Event event{};
+    if (button == PadButton::LeftTrigger || button == PadButton::RightTrigger) {
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.which = injectedPad;
+        event.caxis.axis = button == PadButton::LeftTrigger ? SDL_CONTROLLER_AXIS_TRIGGERLEFT : SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+        event.caxis.value = down ? 32767 : 0;
+    } else {
+        event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        event.cbutton.which = injectedPad;
+        event.cbutton.button = static_cast<Uint8>(padButtonCode(button));
+        event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    }
     SDL_PushEvent(&event);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 #include "platform/keys.h"
+#include "platform/pad.h"
 
 // The window's messages, taken from the event queue one at a time without waiting.
 namespace platform {
 
-enum class MessageType { Activate, Size, Close, KeyDown, KeyUp, Quit, MouseMove, MouseDown };
+enum class MessageType { Activate, Size, Close, KeyDown, KeyUp, PadButtonDown, Quit, MouseMove, MouseDown };
 
 struct WindowMessage {
     MessageType type = MessageType::Close;
@@ -13,6 +14,7 @@ struct WindowMessage {
     int height = 0;
     Key key = Key::None;     // KeyDown, KeyUp
     bool repeat = false;     // KeyDown: auto-repeat of a held key
+    PadButton padButton = PadButton::None; // PadButtonDown: the button pressed
     int exitCode = 0;        // Quit
     int x = 0;               // MouseMove, MouseDown (left button): the picture pixel, origin upper left
     int y = 0;
@@ -20,8 +22,9 @@ struct WindowMessage {
 
 // Takes the next message if there is one. Events the game does not handle are skipped.
 // Key-down and key-up events also update the key states of keys.h. Controllers plugged in or
-// out are opened or closed (pad.h); a controller's command button comes as a key-down of its
-// key, its key tapped.
+// out are opened or closed (pad.h). A controller's button press, or a trigger pushed past a
+// quarter of its travel, comes as PadButtonDown; no other axis motion makes a message, so a
+// resting stick's noise never reaches the game.
 bool takeMessage(WindowMessage& message);
 
 // True when any event waits in the queue. takeMessage can say there is none while events
@@ -36,6 +39,8 @@ void postQuit(int exitCode);
 
 // Feed events into the queue exactly as the window system would deliver them.
 void injectKey(Key key, bool down, bool repeat = false);
+// A button of a controller that is not open; a trigger moves from rest to full or back.
+void injectPadButton(PadButton button, bool down);
 void injectClose();
 void injectSize(int width, int height);
 void injectActivation(bool minimised);

@@ -2,7 +2,9 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
+#include "platform/pairs.h"
 
 namespace platform {
 
@@ -12,20 +14,50 @@ constexpr int triggerPressed = 32767 / 4;
 
 std::vector<SDL_GameController*> pads;
 
-struct ButtonKey {
-    SDL_GameControllerButton button;
-    Key key;
+// Whether each controller's triggers were past a quarter of their travel at its last motion,
+// by controller id, so that only the motion crossing into held counts as a press.
+struct TriggerState {
+    int instanceId;
+    bool left;
+    bool right;
+};
+std::vector<TriggerState> triggers;
+
+constexpr std::pair<SDL_GameControllerButton, PadButton> buttonCodes[] = {
+    {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+    {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+    {SDL_CONTROLLER_BUTTON_X, PadButton::X},
+    {SDL_CONTROLLER_BUTTON_Y, PadButton::Y},
+    {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+    {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DPadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DPadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DPadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DPadRight},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, PadButton::LeftStick},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PadButton::RightStick},
 };
 
-constexpr ButtonKey buttonKeys[] = {
-    {SDL_CONTROLLER_BUTTON_Y, Key::R},
-    {SDL_CONTROLLER_BUTTON_BACK, Key::Return},
-    {SDL_CONTROLLER_BUTTON_START, Key::P},
-};
-
-bool pressed(SDL_GameController* pad, SDL_GameControllerAxis trigger)
+bool held(SDL_GameController* pad, PadButton button)
 {
-    return SDL_GameControllerGetAxis(pad, trigger) > triggerPressed;
+    if (button == PadButton::LeftTrigger) {
+        return SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > triggerPressed;
+    }
+    if (button == PadButton::RightTrigger) {
+        return SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > triggerPressed;
+    }
+    const SDL_GameControllerButton code = firstOf(buttonCodes, button, SDL_CONTROLLER_BUTTON_INVALID);
+    return code != SDL_CONTROLLER_BUTTON_INVALID && SDL_GameControllerGetButton(pad, code) != 0;
+}
+
+TriggerState& triggerState(int instanceId)
+{
+    const auto known = std::find_if(triggers.begin(), triggers.end(),
+                                    [instanceId](const TriggerState& state) { return state.instanceId == instanceId; });
+    if (known != triggers.end()) return *known;
+    return triggers.emplace_back(TriggerState{instanceId, false, false});
 }
 } // namespace
 
@@ -45,6 +77,7 @@ void padAdded(int deviceIndex)
 
 void padRemoved(int instanceId)
 {
+    std::erase_if(triggers, [instanceId](const TriggerState& state) { return state.instanceId == instanceId; });
     SDL_GameController* pad = SDL_GameControllerFromInstanceID(instanceId);
     const auto open = std::find(pads.begin(), pads.end(), pad);
     if (pad == nullptr || open == pads.end()) return;
@@ -52,25 +85,36 @@ void padRemoved(int instanceId)
     pads.erase(open);
 }
 
-Key padButtonKey(int button)
+PadButton padButtonForCode(int code) { return secondOf(buttonCodes, code, PadButton::None); }
+
+int padButtonCode(PadButton button) { return firstOf(buttonCodes, button, SDL_CONTROLLER_BUTTON_INVALID); }
+
+PadButton padTriggerCrossed(int instanceId, int axis, int value)
 {
-    for (const ButtonKey& entry : buttonKeys) {
-        if (entry.button == button) return entry.key;
-    }
-    return Key::None;
+    const bool left = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+    if (!left && axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return PadButton::None;
+    TriggerState& state = triggerState(instanceId);
+    bool& wasHeld = left ? state.left : state.right;
+    const bool nowHeld = value > triggerPressed;
+    const bool crossed = nowHeld && !wasHeld;
+    wasHeld = nowHeld;
+    if (!crossed) return PadButton::None;
+    return left ? PadButton::LeftTrigger : PadButton::RightTrigger;
 }
 
-PadControls padControls()
+bool padButtonHeld(PadButton button)
 {
-    PadControls controls;
+    return std::any_of(pads.begin(), pads.end(), [button](SDL_GameController* pad) { return held(pad, button); });
+}
+
+float padSteer()
+{
+    float steer = 0.0f;
     for (SDL_GameController* pad : pads) {
-        const float steer = -stickValue(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
-        if (std::fabs(steer) > std::fabs(controls.steer)) controls.steer = steer;
-        controls.drive = controls.drive || pressed(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
-        controls.reverse = controls.reverse || pressed(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
-        controls.brake = controls.brake || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A) != 0;
+        const float value = -stickValue(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
+        if (std::fabs(value) > std::fabs(steer)) steer = value;
     }
-    return controls;
+    return steer;
 }
 
 int openPadCount() { return static_cast<int>(pads.size()); }

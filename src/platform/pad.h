@@ -1,19 +1,31 @@
 #pragma once
-#include "platform/keys.h"
+#include <string_view>
 
-// Gamepads through SDL's game controller interface. Controllers plugged in or out while the
-// game runs are opened or closed as their events arrive. The left stick steers, the right
-// trigger drives, the left trigger reverses and A brakes, all read when sampled, so a
-// controller pulled out leaves nothing held; Y, Back and Start act as taps of R, Return and P.
-// Depends on: platform/keys (the keys the buttons stand for).
+// Gamepads through the window system's game controller interface. Controllers plugged in or
+// out while the game runs are opened or closed as their events arrive. Buttons and triggers
+// are read when sampled, so a controller pulled out leaves nothing held; the left stick steers.
+// Depends on: nothing else of the platform.
 namespace platform {
 
-struct PadControls {
-    float steer = 0.0f;   // -1 full right .. 1 full left; 0 inside the stick's dead zone
-    bool drive = false;   // right trigger pressed past a quarter of its travel
-    bool reverse = false; // left trigger likewise
-    bool brake = false;   // A held
+// A controller's buttons by their place on the pad; the triggers count as buttons, held past a
+// quarter of their travel.
+enum class PadButton {
+    None,
+    A, B, X, Y,
+    Back, Start,
+    LeftShoulder, RightShoulder,
+    LeftTrigger, RightTrigger,
+    DPadUp, DPadDown, DPadLeft, DPadRight,
+    LeftStick, RightStick, // the sticks pressed in
+    Count
 };
+
+// The button's stable name, as kept in the settings file and shown on screen ("A",
+// "Right Trigger", "D-Pad Up"); "None" for PadButton::None.
+const char* padButtonName(PadButton button);
+
+// The button of that name (exactly as padButtonName writes it), or PadButton::None.
+PadButton padButtonFromName(std::string_view name);
 
 // Starts the game controller subsystem; controllers already plugged in then arrive as events.
 // Where it cannot start, no controller ever arrives and the keyboard alone drives.
@@ -23,12 +35,22 @@ void startPads();
 void padAdded(int deviceIndex);
 void padRemoved(int instanceId);
 
-// The key a controller button (SDL_GameControllerButton) stands for, or Key::None.
-Key padButtonKey(int button);
+// The button a window-system controller button code stands for, or PadButton::None; and back
+// (-1 for None and the triggers, which are axes there).
+PadButton padButtonForCode(int code);
+int padButtonCode(PadButton button);
 
-// The open controllers' controls now, together: the stick farthest from the centre steers,
-// any trigger or A held counts. All released when no controller is open.
-PadControls padControls();
+// Called by the event pump for a controller's axis motion: the trigger that this motion took
+// past a quarter of its travel, or PadButton::None (a stick, a trigger moving within its
+// half, or one released).
+PadButton padTriggerCrossed(int instanceId, int axis, int value);
+
+// True when the button is held on any open controller; false for None.
+bool padButtonHeld(PadButton button);
+
+// The steering of the open controllers' left sticks together: the one farthest from the
+// centre, -1 full right .. 1 full left, 0 inside the dead zone or without a controller.
+float padSteer();
 
 // How many controllers are open.
 int openPadCount();

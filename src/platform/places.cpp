@@ -35,6 +35,18 @@ std::string absoluteFolder(const char* variable)
     const char* value = std::getenv(variable);
     return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
 }
+// The game's folder under the base folder the variable names, or under $HOME + `homeBase`
+// when it names none; empty when neither is an absolute path.
+std::string gameFolderUnder(const char* variable, const char* homeBase)
+{
+    std::string base = absoluteFolder(variable);
+    if (base.empty()) {
+        const std::string home = absoluteFolder("HOME");
+        if (home.empty()) return {};
+        base = home + homeBase;
+    }
+    return base + "/rallodex/";
+}
 } // namespace
 
 void useInstalledPlaces(const std::string& shipped, const std::string& player)
@@ -85,15 +97,8 @@ std::string installedDataFolder()
     return std::filesystem::weakly_canonical(data).string() + "/";
 }
 
-std::string playerFolder()
-{
-    std::string data = absoluteFolder("XDG_DATA_HOME");
-    if (data.empty()) {
-        const std::string home = absoluteFolder("HOME");
-        if (home.empty()) return {};
-        data = home + "/.local/share";
-    }
-    return data + "/rallodex/";
-}
+std::string playerFolder() { return gameFolderUnder("XDG_DATA_HOME", "/.local/share"); }
+
+std::string configFolder() { return gameFolderUnder("XDG_CONFIG_HOME", "/.config"); }
 
 } // namespace platform

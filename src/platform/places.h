@@ -35,4 +35,8 @@ std::string installedDataFolder();
 // not set to an absolute path. Empty when neither it nor $HOME is usable.
 std::string playerFolder();
 
+// The player's settings folder: $XDG_CONFIG_HOME/rallodex/, or ~/.config/rallodex/ when that
+// is not set to an absolute path. Empty when neither it nor $HOME is usable.
+std::string configFolder();
+
 } // namespace platform

@@ -28,3 +28,14 @@ std::string moveAside(const std::string& path, std::string& error)
     }
     return aside;
 }
+
+std::string copyAside(const std::string& path, std::string& error)
+{
+    const std::string aside = asideName(path);
+    std::error_code code;
+    if (!std::filesystem::copy_file(path, aside, std::filesystem::copy_options::none, code)) {
+        error = code.message();
+        return {};
+    }
+    return aside;
+}

@@ -1,5 +1,10 @@
 #pragma once
 #include <string>
 
-// Reads a whole file into `text`. On failure returns false with error "<path>: <reason>".
-bool readTextFile(const std::string& path, std::string& text, std::string& error);
+#include <cstddef>
+#include <limits>
+
+// Reads a whole file of at most `limit` bytes into `text`. On failure (a larger file too)
+// returns false with error "<path>: <reason>".
+bool readTextFile(const std::string& path, std::string& text, std::string& error,
+                  std::size_t limit = std::numeric_limits<std::size_t>::max());

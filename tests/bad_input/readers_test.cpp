@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "OrdinaryUser.h"
 #include "ScratchFolder.h"
 #include "content/CarModel.h"
 #include "content/DataPaths.h"
@@ -349,21 +350,6 @@ TEST_F(BadInput, AMissingOrEmptyHighscoreFileStartsAnEmptyTable)
         EXPECT_EQ(table.insert(61000), "");
         EXPECT_EQ(ScratchFolder::read("../bin/highs.rdx"), "1\r\r\n61000\r\r\n");
     }
-}
-
-// Runs `check` in a child process as an ordinary user when the tests run as root, who could
-// write anywhere; returns the check's result.
-bool asOrdinaryUser(const std::function<bool()>& check)
-{
-    if (geteuid() != 0) return check();
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
-        _exit(dropped && check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // A read-only data folder: the times are read, a new one cannot be saved, and the player is

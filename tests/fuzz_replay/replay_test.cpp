@@ -22,7 +22,8 @@ TEST(FuzzCorpus, EveryKeptInputReadsWithoutFault)
                                                   {"checkpoints", fuzz::checkpointFile},
                                                   {"highscores", fuzz::highscoreFile},
                                                   {"bmp", fuzz::bmpFile},
-                                                  {"ghost", fuzz::ghostBytes}};
+                                                  {"ghost", fuzz::ghostBytes},
+                                                  {"settings", fuzz::settingsFile}};
     const std::filesystem::path corpus = std::filesystem::path(TEST_SOURCE_DIR) / "fuzz_corpus";
     for (const auto& [reader, entry] : readers) {
         SCOPED_TRACE(reader);

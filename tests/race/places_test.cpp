@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include "platform/places.h"
 #include "race/HighscoreTable.h"
 #include "TempFolder.h"
@@ -72,29 +73,45 @@ TEST_F(InstalledPlaces, AnUnwritablePlayersFolderIsToldInOneLineAndTheRaceGoesOn
 }
 
 // The player's folder follows XDG_DATA_HOME when it is absolute, else HOME.
+// The data and the settings folders each follow their variable, else a folder under HOME.
 TEST(PlayerFolder, FollowsXdgDataHomeOrHome)
 {
     const struct {
+        const char* variable;
+        std::string (*folder)();
+        const char* underHome;
+    } kinds[] = {{"XDG_DATA_HOME", platform::playerFolder, "/home/p/.local/share/rallodex/"},
+                 {"XDG_CONFIG_HOME", platform::configFolder, "/home/p/.config/rallodex/"}};
+    const struct {
         std::optional<const char*> xdg, home;
-        const char* folder;
+        bool fromXdg, fromHome;
     } cases[] = {
-        {"/data", "/home/p", "/data/rallodex/"},
-        {std::nullopt, "/home/p", "/home/p/.local/share/rallodex/"},
-        {"relative/data", "/home/p", "/home/p/.local/share/rallodex/"}, // not absolute: ignored
-        {"", "/home/p", "/home/p/.local/share/rallodex/"},
-        {std::nullopt, std::nullopt, ""},
+        {"/data", "/home/p", true, false},
+        {std::nullopt, "/home/p", false, true},
+        {"relative/data", "/home/p", false, true}, // not absolute: ignored
+        {"", "/home/p", false, true},
+        {std::nullopt, std::nullopt, false, false},
     };
     const auto set = [](const char* name, std::optional<const char*> value) {
         value ? setenv(name, *value, 1) : unsetenv(name);
     };
-    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-    for (const auto& c : cases) {
-        set("XDG_DATA_HOME", c.xdg);
-        set("HOME", c.home);
-        EXPECT_EQ(platform::playerFolder(), c.folder) << c.xdg.value_or("(unset)") << " " << c.home.value_or("(unset)");
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> home = saved("HOME");
+    for (const auto& kind : kinds) {
+        const std::optional<std::string> before = saved(kind.variable);
+        for (const auto& c : cases) {
+            set(kind.variable, c.xdg);
+            set("HOME", c.home);
+            const std::string expected = c.fromXdg ? "/data/rallodex/" : c.fromHome ? kind.underHome : "";
+            EXPECT_EQ(kind.folder(), expected) << kind.variable << " " << c.xdg.value_or("(unset)") << " "
+                                               << c.home.value_or("(unset)");
+        }
+        set(kind.variable, before ? std::optional<const char*>(before->c_str()) : std::nullopt);
     }
-    unsetenv("XDG_DATA_HOME");
-    setenv("HOME", home.c_str(), 1);
+    set("HOME", home ? std::optional<const char*>(home->c_str()) : std::nullopt);
 }
 
 } // namespace

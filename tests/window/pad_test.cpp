@@ -1,6 +1,6 @@
 #include <SDL.h>
-#include <algorithm>
 #include "harness/GameWindow.h"
+#include "harness/VirtualPad.h"
 #include "platform/pad.h"
 
 namespace {
@@ -16,22 +16,13 @@ protected:
 
     void TearDown() override
     {
-        if (stick != nullptr) pullOut();
+        if (pad.attached()) pullOut();
         GameWindow::TearDown();
     }
 
     void plugIn()
     {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Test pad";
-        device = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(device, 0) << SDL_GetError();
-        stick = SDL_JoystickOpen(device);
-        ASSERT_NE(stick, nullptr) << SDL_GetError();
+        ASSERT_TRUE(pad.attach()) << SDL_GetError();
         release();
         ASSERT_TRUE(settle());
         ASSERT_EQ(platform::openPadCount(), 1);
@@ -39,9 +30,7 @@ protected:
 
     void pullOut()
     {
-        SDL_JoystickClose(stick);
-        stick = nullptr;
-        SDL_JoystickDetachVirtual(device);
+        pad.detach();
         ASSERT_TRUE(settle());
     }
 
@@ -52,15 +41,8 @@ protected:
         for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) setButton(button, false);
     }
 
-    void setAxis(int axis, int value)
-    {
-        // The virtual driver spreads a trigger's -32768..32767 over the controller's 0..32767.
-        const bool trigger = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
-        const int raw = trigger ? value * 2 - 32768 + (value > 0 ? 1 : 0) : value;
-        SDL_JoystickSetVirtualAxis(stick, axis, static_cast<Sint16>(std::clamp(raw, -32768, 32767)));
-    }
-
-    void setButton(int button, bool down) { SDL_JoystickSetVirtualButton(stick, button, down ? 1 : 0); }
+    void setAxis(int axis, int value) { pad.setAxis(axis, value); }
+    void setButton(int button, bool down) { pad.setButton(button, down); }
 
     // The driving keys the game samples for the next frame's steps.
     DrivingKeys sampled()
@@ -70,8 +52,7 @@ protected:
         return app->race.input.keys;
     }
 
-    int device = -1;
-    SDL_Joystick* stick = nullptr;
+    VirtualPad pad;
 };
 
 TEST_F(PadTest, SticksTriggersAndAGiveTheDrivingControls)
@@ -108,7 +89,8 @@ TEST_F(PadTest, SticksTriggersAndAGiveTheDrivingControls)
     }
 }
 
-// Y puts the car back once (a tap of R), Start pauses and resumes, Back starts a new race.
+// Y puts the car back once (a tap of R), Start pauses and resumes, Back starts a new race, the
+// shoulders show the ghost and take the driver's seat.
 TEST_F(PadTest, ButtonsActAsTheirKeys)
 {
     const auto tap = [this](int button) {
@@ -120,14 +102,21 @@ TEST_F(PadTest, ButtonsActAsTheirKeys)
     tap(SDL_CONTROLLER_BUTTON_Y);
     EXPECT_TRUE(sampled().reset);
 
+    tap(SDL_CONTROLLER_BUTTON_START);  // a controller has no Esc: Start opens the pause menu
+    EXPECT_EQ(app->ui.screen, Screen::Pause);
     tap(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_TRUE(app->ui.paused);
-    tap(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_FALSE(app->ui.paused);
+    EXPECT_EQ(app->ui.screen, Screen::Race);
 
     tap(SDL_CONTROLLER_BUTTON_BACK);
     EXPECT_EQ(app->ui.status.shownText(), "New race");
     EXPECT_FALSE(app->race.input.keys.reset); // the new race drops the reset not yet taken
+
+    const bool ghost = app->settings.ghostVisible;
+    const bool seat = app->views.driverSeat;
+    tap(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    tap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_NE(app->settings.ghostVisible, ghost);
+    EXPECT_NE(app->views.driverSeat, seat);
 }
 
 // Pulled out mid-race with the stick over and the throttle down: nothing stays held, and the

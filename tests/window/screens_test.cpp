@@ -1,5 +1,6 @@
 #include <string>
 #include "harness/GameWindow.h"
+#include "app/SettingsFile.h"
 #include "render/MenuPanel.h"
 
 namespace {
@@ -149,6 +150,68 @@ TEST_F(ScreensTest, TheBlurNeverSmearsTheClock)
     }
     EXPECT_GT(digits, 100);
     EXPECT_EQ(smeared, 0);
+}
+
+// A key already in use or kept by the game is refused with a line and the wait goes on; a free
+// key is bound, kept in the settings file and read back by the next start; Reset to defaults
+// puts the keys back.
+TEST_F(ScreensTest, TheControlsPageRebindsAndTheFileKeepsIt)
+{
+    open(Screen::Settings);
+    for (int i = 0; i < 3; ++i) press(Key::Down);  // Display, Sound, Camera and HUD, Controls
+    press(Key::Return);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(selectedLabel(), "Accelerate");
+    EXPECT_EQ(valueOf("Accelerate"), "W / Right Trigger");
+    press(Key::Return);
+    press(Key::Space);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->ui.status.shownText(), "Space is already bound to Brake");
+    press(Key::F5);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->ui.status.shownText(), "F5 is kept by the game");
+    EXPECT_GE(app->ui.rebinding, 0);
+    press(Key::E);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->ui.rebinding, -1);
+    EXPECT_EQ(valueOf("Accelerate"), "E / Right Trigger");
+    press(Key::Down);  // Reverse: a controller button this time
+    press(Key::Return);
+    platform::injectPadButton(platform::PadButton::X, true);
+    platform::injectPadButton(platform::PadButton::X, false);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(valueOf("Reverse"), "S / X");
+
+    std::string notice;
+    const Settings kept = SettingsFile(app->settingsFile.path()).load(notice);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(kept.bindings, app->settings.bindings);
+
+    App next;  // the next start
+    loadSettings(next);
+    EXPECT_EQ(next.settings.bindings.keys[static_cast<std::size_t>(Action::Accelerate)], Key::E);
+
+    for (int i = 0; i < static_cast<int>(actionCount) - 1; ++i) press(Key::Down);  // Reset to defaults
+    press(Key::Return);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->settings.bindings, Bindings{});
+    EXPECT_EQ(SettingsFile(app->settingsFile.path()).load(notice).bindings, Bindings{});
+}
+
+// The keys in force drive the car: the rebound key accelerates and the old one no longer does.
+TEST_F(ScreensTest, AReboundKeyDrivesTheCar)
+{
+    ASSERT_EQ(rebindKey(app->settings.bindings, Action::Accelerate, Key::E), "");
+    platform::injectKey(Key::W, true);
+    ASSERT_TRUE(settle());
+    sampleInput(*app);
+    EXPECT_FALSE(app->race.input.keys.forward);
+    platform::injectKey(Key::W, false);
+    platform::injectKey(Key::E, true);
+    ASSERT_TRUE(settle());
+    sampleInput(*app);
+    EXPECT_TRUE(app->race.input.keys.forward);
+    platform::injectKey(Key::E, false);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include "app/SettingsFile.h"
 #include "content/Model.h"
 #include "content/ModelCache.h"
 #include "content/TextureTable.h"
@@ -80,6 +81,22 @@ inline void bmpFile(const std::uint8_t* data, std::size_t size)
 {
     std::string error;
     readBmp(writeScratch("picture.bmp", data, size), error);
+}
+
+// Whatever loads is saved and read back, which must then load without a notice; the files
+// kept aside go, so each run starts alike.
+inline void settingsFile(const std::uint8_t* data, std::size_t size)
+{
+    SettingsFile file(writeScratch("settings.toml", data, size));
+    std::string notice;
+    const Settings settings = file.load(notice);
+    if (file.save(settings).empty()) {
+        SettingsFile reread(file.path());
+        if (!(reread.load(notice) == settings) || !notice.empty()) __builtin_trap();
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(scratchFile("settings.toml").parent_path())) {
+        std::filesystem::remove_all(entry.path());
+    }
 }
 
 } // namespace fuzz

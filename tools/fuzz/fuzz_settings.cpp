@@ -1,0 +1,7 @@
+#include "FuzzEntries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::settingsFile(data, size);
+    return 0;
+}
