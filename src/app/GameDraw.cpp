@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's draw calls: each hands the render functions what they draw from.
 #include "app/Game.h"
 #include "app/Timer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Game.h"
 #include "platform/keys.h"
 #include "platform/pad.h"

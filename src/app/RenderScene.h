@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Draws one frame of the race as the last step left it (view, world, effects, car, overlays); no swap.

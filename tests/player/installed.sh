@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game installed like any program: `cmake --install` into a scratch prefix, started from
 # another working folder under a scratch HOME. It runs, keeps its highscores and world cache
 # in the player's folder ($XDG_DATA_HOME/rallodex, else ~/.local/share/rallodex), and never

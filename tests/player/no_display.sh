@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the game says so in one line and exits with the window's error code.
 # Usage: no_display.sh <game binary>
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Races again and again in one game run until `seconds` of wall time have passed, printing one
