@@ -26,8 +26,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Rallodex: %s\n", options.error.c_str());
         return 2;
     }
-    if (options.help) {
-        std::fputs(optionsHelp(), stdout);
+    if (options.help || options.version) {
+        std::fputs(options.help ? optionsHelp() : versionLine(), stdout);
         return 0;
     }
     const std::string placesError = choosePlaces();
