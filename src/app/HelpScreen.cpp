@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HelpScreen.h"
 #include <cstddef>
 #include "render/Font.h"

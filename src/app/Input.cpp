@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Input.h"
 #include "app/App.h"
 #include "platform/keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Options.h"
 #include <cstring>
 
@@ -32,6 +33,8 @@ Options parseOptions(int argc, const char* const* argv)
             }
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             options.help = true;
+        } else if (std::strcmp(argv[i], "--version") == 0) {
+            options.version = true;
         } else {
             options.error = std::string("unknown option '") + argv[i] + "' (rallodex --help lists the options)";
             return options;
@@ -42,7 +45,7 @@ Options parseOptions(int argc, const char* const* argv)
 
 const char* optionsHelp()
 {
-    return "Usage: rallodex [--window] [--stage NAME] [--help]\n"
+    return "Usage: rallodex [--window] [--stage NAME] [--help] [--version]\n"
            "A time trial on a mountain stage. The game opens on its title screen; without options it\n"
            "fills the screen at the desktop's own resolution (the display mode is never changed),\n"
            "or keeps to a window when the settings say so.\n"
@@ -50,7 +53,11 @@ const char* optionsHelp()
            "  --window       play in a 1024x768 window (it can be resized)\n"
            "  --stage NAME   start straight into the race on stage NAME (alpine), skipping the title\n"
            "  --help         show this text and quit\n"
+           "  --version      show the version and quit\n"
            "\n"
            "In the game, F1 shows the keys and the gamepad's controls; Esc opens the pause menu.\n"
            "Settings are kept in $XDG_CONFIG_HOME/rallodex/settings.toml (~/.config/rallodex/).\n";
 }
+
+// RALLODEX_VERSION is the CMake project's version, set for this file by the build.
+const char* versionLine() { return "rallodex " RALLODEX_VERSION "\n"; }

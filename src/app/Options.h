@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <string>
 
-// The command line: `rallodex [--window] [--stage NAME] [--help]`.
+// The command line: `rallodex [--window] [--stage NAME] [--help] [--version]`.
 struct Options {
     bool fullScreen = true; // --window: a normal 1024x768 window instead, whatever the settings say
     bool windowChosen = false; // --window was given
     std::string stage;      // --stage NAME: straight into that stage's race, no title
     bool help = false;      // --help: print the options and start nothing
+    bool version = false;   // --version: print the version and start nothing
     std::string error;      // a one-line reason when the command line is wrong; empty if right
 };
 
@@ -17,3 +19,6 @@ Options parseOptions(int argc, const char* const* argv);
 
 // The options as --help prints them.
 const char* optionsHelp();
+
+// The line --version prints: "rallodex <version>".
+const char* versionLine();

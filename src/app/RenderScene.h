@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame's drawing order, once, for the game, the benchmark and the picture tests.
 // Depends on app/App (the parts drawn from); draws with GL and changes nothing the next frame

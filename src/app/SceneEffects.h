@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "render/Fog.h"
 #include "render/LensFlare.h"

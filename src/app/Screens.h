@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menus of the title, pause, results, settings and best-times screens: what each shows
 // and what choosing a line does. Keyboard, mouse and gamepad all come here as the same moves.

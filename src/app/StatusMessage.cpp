@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StatusMessage.h"
 #include <GL/gl.h>
 #include "platform/clock.h"

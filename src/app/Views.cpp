@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Views.h"
 
 CameraView carCameraView(const Views& views, CameraView chosen) { return views.driverSeat ? CameraView::Driver : chosen; }

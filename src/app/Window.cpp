@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Window.h"
 #include <GL/glu.h>
 #include "app/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowProc.h"
 #include <GL/gl.h>
 #include "app/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 #include <string>
 #include "app/FrameLoop.h"
@@ -25,8 +26,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Rallodex: %s\n", options.error.c_str());
         return 2;
     }
-    if (options.help) {
-        std::fputs(optionsHelp(), stdout);
+    if (options.help || options.version) {
+        std::fputs(options.help ? optionsHelp() : versionLine(), stdout);
         return 0;
     }
     const std::string placesError = choosePlaces();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/CarModel.h"
 
 void CarModel::init(const Vector4& start, int32_t slots)

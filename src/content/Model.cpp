@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/Model.h"
 
 void Model::allocate(int32_t slots)

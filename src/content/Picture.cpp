@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/Picture.h"
 #include "platform/places.h"
 #include <IL/il.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/SceneImport.h"
 #include "platform/places.h"
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A 3x3 rotation: m[r][c] is the element in row r, column c.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The held-key states of one step that drive the car, and a gamepad stick's steering.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/MemoryWriteBuffer.h"
 #include <cassert>
 #include <cstring>

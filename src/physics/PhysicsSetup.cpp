@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/PhysicsSetup.h"
 
 std::unique_ptr<PhysicsWorld> createPhysicsWorld(const Model& world, const std::string& modelFile,

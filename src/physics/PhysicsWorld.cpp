@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/PhysicsWorld.h"
 #include "physics/Car.h"
 #include "physics/CookMesh.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/ResetCar.h"
 
 void resetCar(DriveState& drive, PhysicsWorld& physics, const Vector4& position, const Orientation& orientation)

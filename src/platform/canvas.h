@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The game's picture: a fixed-size offscreen frame buffer that every frame is drawn into,

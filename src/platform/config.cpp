@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/config.h"
 #include <sstream>
 #include <toml++/toml.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/display.h"
 #include <SDL.h>
 #include <GL/gl.h>
@@ -48,6 +49,14 @@ bool keepGlLibraryLoaded()
     return loaded;
 }
 
+// When no window system answers, SDL falls back to drivers that show nothing; the game would
+// then run unseen and never end, so such a driver counts as no window.
+bool driverShowsWindows()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 void decidePacing()
 {
     SDL_DisplayMode mode{};
@@ -61,7 +70,7 @@ DisplayResult openDisplay(const DisplayRequest& request)
 {
     // Video stays initialised and the GL library loaded until the process ends: a window
     // opened again later (tests do) then finds the same driver.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !keepGlLibraryLoaded()) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !driverShowsWindows() || !keepGlLibraryLoaded()) {
         return DisplayResult::NoWindow;
     }
     SDL_ShowCursor(SDL_DISABLE);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The game's one window with its double-buffered OpenGL context: full screen over the desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <string_view>
 #include <utility>
 #include "platform/pad.h"

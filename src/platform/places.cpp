@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/places.h"
 #include <SDL.h>
 #include <cstdlib>
@@ -92,7 +93,8 @@ std::string installedDataFolder()
 {
     const std::unique_ptr<char, void (*)(void*)> base(SDL_GetBasePath(), SDL_free);
     if (!base) return {};
-    const std::filesystem::path data = std::filesystem::path(base.get()) / "../share/rallodex";
+    // RALLODEX_DATA_FROM_PROGRAM is the install's path from the program's folder to the data's.
+    const std::filesystem::path data = std::filesystem::path(base.get()) / RALLODEX_DATA_FROM_PROGRAM;
     if (!exists((data / "checkpoints.rdx").string())) return {};
     return std::filesystem::weakly_canonical(data).string() + "/";
 }

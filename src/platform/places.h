@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <string>
 
@@ -27,8 +28,8 @@ std::string writePath(const std::string& name);
 // starts from what was shipped. Returns a one-line error, empty on success.
 std::string seedPlayerFile(const std::string& name);
 
-// The installed data folder beside the program ("<prefix>/share/rallodex/" for
-// "<prefix>/bin/rallodex") when it holds the game's data, else empty.
+// The installed data folder, found from the program's own folder ("<prefix>/share/games/rallodex/"
+// for "<prefix>/games/rallodex") when it holds the game's data, else empty.
 std::string installedDataFolder();
 
 // The player's folder: $XDG_DATA_HOME/rallodex/, or ~/.local/share/rallodex/ when that is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "race/BestRun.h"
 #include "race/GhostFile.h"
 #include "race/HighscoreTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "race/CheckpointList.h"
 #include "platform/places.h"
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "race/RaceClock.h"
 #include <cstdio>
 #include "race/HighscoreTable.h"

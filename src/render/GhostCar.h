@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Depends on content (the car model, textures), race (the recorded car) and render/CarDrawing.
 #include "content/CarModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Depends on: platform/display (the context's extension string and entry points).
 #include <GL/gl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/Hud.h"
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The values of OpenGL light 0: a positional light at the world point (150, 20, 0).

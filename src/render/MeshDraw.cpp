@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/MeshDraw.h"
 #include "content/Mesh.h"
 #include "content/TextureTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Depends on race/PaceNotes (the bend) and render/Font; draws with GL.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Drawing in the pixels of the 1024 x 768 picture, (0, 0) at its lower left, for as long as one

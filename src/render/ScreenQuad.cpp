@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/ScreenQuad.h"
 
 void drawScreenQuad(GLuint texture, float width, float height)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/RunRecorder.h"
 
 void RunRecorder::afterStep(const GhostSample& car, const RaceState& race, double stepStart)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Depends on race (the run's record and the race state); no GL.
 #include "race/GhostRun.h"

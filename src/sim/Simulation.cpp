@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/Simulation.h"
 #include "physics/CarCamera.h"
 #include "physics/DrivingControl.h"

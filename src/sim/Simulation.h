@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The race's moving state and its fixed step. Depends on physics (the car, its control) and
 // race (the course, the race clock); calls no GL, so a test creates and steps it without a window.

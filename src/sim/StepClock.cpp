@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/StepClock.h"
 
 int StepClock::stepsFor(std::int64_t now, std::int64_t frequency)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns wall time, read from the platform's counter by the caller, into whole simulation steps.
 #include <cstdint>

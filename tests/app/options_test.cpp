@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ TEST(Options, WindowAndHelpAreReadAndAnythingElseIsAnError)
     EXPECT_FALSE(parse({"--window"}).fullScreen);
     EXPECT_TRUE(parse({"--help"}).help);
     EXPECT_TRUE(parse({"-h"}).help);
+    EXPECT_TRUE(parse({"--version"}).version);
     const Options both = parse({"--window", "--help"});
     EXPECT_TRUE(both.help && !both.fullScreen && both.error.empty());
 
@@ -28,7 +30,7 @@ TEST(Options, WindowAndHelpAreReadAndAnythingElseIsAnError)
 TEST(Options, HelpListsEveryOptionOnOneScreen)
 {
     const std::string help = optionsHelp();
-    for (const char* option : {"--window", "--help"}) {
+    for (const char* option : {"--window", "--help", "--version"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_LE(std::count(help.begin(), help.end(), '\n'), 24);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every data file the game reads, damaged each way a disk or a person can damage it: the
 // reader names the file in one line and gives nothing usable (the start-up then stops or
 // does without it), never a crash or a silently wrong picture or course.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings file, damaged, foreign, partial or unwritable: one line naming the
 // file and the fault, every readable setting kept, the rest at their defaults, the file kept
 // aside, and a save that never leaves a half file.

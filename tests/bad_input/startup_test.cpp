@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole start-up in a real window with a file it cannot run without damaged: one line
 // naming the file, then an orderly stop with the start-up failure code; with a damaged
 // highscore file it starts all the same and keeps the old file aside.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <IL/il.h>
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <GL/gl.h>
 #include <IL/il.h>
 #include <IL/ilu.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds every kept fuzzer input to the same reader entry points the fuzzers use, built with
 // the normal compiler: small inputs that reach the readers' every path, and any that once broke
 // one, must come back with a result or an error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The source folders depend only downward: platform and math at the bottom, then content,
 // then physics, race and sound beside each other, then the simulation, then drawing, then
 // the application. Simulation code includes no GL header.

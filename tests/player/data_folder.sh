@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the player tests: make_data_folder prints a working folder that lies beside a
 # "bin" data folder linked to the repository's generated content, with a copy of the
 # highscore file so that a test never touches a player's times.

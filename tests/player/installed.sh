@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game installed like any program: `cmake --install` into a scratch prefix, started from
 # another working folder under a scratch HOME. It runs, keeps its highscores and world cache
 # in the player's folder ($XDG_DATA_HOME/rallodex, else ~/.local/share/rallodex), and never
@@ -17,7 +18,7 @@ sums() { (cd "$prefix" && find . -type f -exec md5sum {} + | sort); }
 # Starts the installed game from an empty folder with the given environment, then quits it.
 play_once() {
     mkdir -p "$scratch/elsewhere"
-    (cd "$scratch/elsewhere" && exec env -u XDG_DATA_HOME "$@" "$prefix/bin/rallodex") &
+    (cd "$scratch/elsewhere" && exec env -u XDG_DATA_HOME "$@" "$prefix/games/rallodex") &
     pid=$!
     window=$(timeout 120 xdotool search --sync --name '^Rallodex$' | head -1) || fail "no window titled Rallodex"
     sleep 1
@@ -30,16 +31,16 @@ play_once() {
 # The player's folder holds the seeded highscores and the world cache made at the first start.
 check_player_folder() {
     local folder=$1
-    cmp -s "$folder/highs.rdx" "$prefix/share/rallodex/highs.rdx" || fail "no highscores in $folder"
+    cmp -s "$folder/highs.rdx" "$prefix/share/games/rallodex/highs.rdx" || fail "no highscores in $folder"
     [ -s "$folder/gfx/models/world.rdx" ] || fail "no world cache in $folder"
 }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/rallodex share/rallodex/checkpoints.rdx share/applications/rallodex.desktop \
-    share/icons/hicolor/scalable/apps/rallodex.svg; do
+for file in games/rallodex share/games/rallodex/checkpoints.rdx share/applications/rallodex.desktop \
+    share/icons/hicolor/scalable/apps/rallodex.svg share/man/man6/rallodex.6.gz; do
     [ -e "$prefix/$file" ] || fail "the install has no $file"
 done
-[ ! -e "$prefix/share/rallodex/gfx/models/world.rdx" ] || fail "the install ships a world cache"
+[ ! -e "$prefix/share/games/rallodex/gfx/models/world.rdx" ] || fail "the install ships a world cache"
 before=$(sums)
 
 mkdir -p "$scratch/home"

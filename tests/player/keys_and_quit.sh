@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in a real window: it opens full screen as "Rallodex", takes key commands
 # sent by xdotool, and ends with exit code 0 on Esc and when it is asked to close.
 # Usage: keys_and_quit.sh <game binary>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's first command as a player types it: ./scripts/play checks the set-up (nothing
 # left to install or build here), starts the game, which opens its "Rallodex" window, and Esc
 # ends it with exit code 0.

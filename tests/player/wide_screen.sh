@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On a wide 1920x1080 screen that offers no 1024x768 mode the game starts full screen at the
 # desktop's own size, shows its 4:3 picture scaled to 1440x1080 between black bars at the
 # sides, and leaves the screen's size as it was when it quits.

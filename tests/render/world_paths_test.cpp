@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RenderFixture.h"
 #include "render/Light.h"
 #include "render/Skybox.h"

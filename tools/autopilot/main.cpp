@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Races the generated course in the real game: the game core in a real window, keys sent
 // through the platform's event queue, in a scratch copy of the data folder.
 //

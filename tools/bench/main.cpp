@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's figures in one unpaced run on a scratch copy of a data folder: start-up to the
 // first frame from the world cache and from the scene import, frame rates in the default
 // chase view for every draw variant with culling on and off, the default frame's stages at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rallodex-content <data folder>: writes every file the game reads.
 #include <cstdio>
 #include <exception>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times of loading the generated world, measured in one run: the import from the scene
 // (which also writes the cache), the cache write alone, the cache read, and the welding of
 // the world's corners by hash and by the literal newest-first search, with their ratios.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-checks every scene file of Debian's assimp-testmodels, written by several
 # exporters: the files Assimp reads must agree, apart from the differences listed
 # and explained in the known list; the files it refuses must be refused by ours.

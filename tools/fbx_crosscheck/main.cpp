@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fbx_crosscheck [--known LIST] FILE...           compares our reading of each file with Assimp's
 // fbx_crosscheck --write-grid OUT MESHES CELLS  writes a generated grid scene
 #include <chrono>

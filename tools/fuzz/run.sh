@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the readers' fuzzers with clang into build-fuzz/ and runs each for SECONDS
 # (default 600), two at a time on separate cores. Seeds come from the generated data and
 # the regression corpus; crashing inputs land in build-fuzz/artifacts/.

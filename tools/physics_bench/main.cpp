@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the car's driving figures in one run: on a flat test ground, and on the course
 // when the game's data folder is named on the command line (the world is loaded and made
 // collidable as the game does it: the track and the 20 course meshes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame rates of the world draw paths, display lists, culling and the motion blur, measured
 // in one run on the generated world through the real start-up and scene render.
 //   rallodex-render-bench [frames per view and variant]

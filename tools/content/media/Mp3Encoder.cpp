@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/Mp3Encoder.h"
 #include <lame/lame.h>
 #include <algorithm>

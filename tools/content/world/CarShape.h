@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Measures of the rally car in its model space: front along +x, up +y, right +z. The game
