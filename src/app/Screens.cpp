@@ -295,6 +295,8 @@ MenuPanel screenPanel(const App& app)
         } else if (app.ui.settingsPage >= 0) {
             panel.notes = {"Left and Right change a setting; Esc goes back."};
         }
+        // A refused key or a setting's remark, under the lines it is about.
+        if (const std::string said = app.ui.status.shownText(); !said.empty()) panel.notes.push_back(said);
         break;
     case Screen::BestTimes:
         panel.title = "Best times";
