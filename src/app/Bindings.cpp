@@ -14,7 +14,7 @@ struct ActionText {
 
 constexpr ActionText actionTexts[] = {
     {"accelerate", "Accelerate"}, {"reverse", "Reverse"},   {"steer_left", "Steer left"},
-    {"steer_right", "Steer right"}, {"brake", "Brake"},     {"reset", "Back to the last checkpoint"},
+    {"steer_right", "Steer right"}, {"brake", "Brake"},     {"reset", "Back on the road"},
     {"new_race", "New race"},     {"pause", "Pause"},       {"ghost", "Ghost car"},
     {"driver_seat", "Driver's seat"}, {"free_camera", "Free camera"},
 };

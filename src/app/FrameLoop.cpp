@@ -75,7 +75,7 @@ bool overTitle(const App& app)
 void drawScreen(App& app)
 {
     if (app.ui.helpVisible) {
-        drawHelpPage(app.resources.effectTextures.menu, *app.resources.smallFont);
+        drawHelpPage(app.resources.effectTextures.menu, *app.resources.smallFont, app.settings.bindings);
         return;
     }
     if (overTitle(app)) {

@@ -1,56 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HelpScreen.h"
 #include <cstddef>
+#include <string>
+#include <vector>
 #include "render/Font.h"
 #include "render/ScreenQuad.h"
 
 namespace {
 
+constexpr float lineStep = 0.028f;     // between two lines, in the page's units
+constexpr float firstLine = 0.15f;
+constexpr float valueColumn = 0.14f;   // the key or button, right of its label
+
+// A line of the page: what is done, and with which key or button.
 struct Line {
-    const char* text;
-    float y;
+    std::string label;
+    std::string value;
 };
 
-const Line keyLines[] = {
-    {"Forward:       'w'", 0.15f},
-    {"Backward:      's'", 0.12f},
-    {"Left:          'a'", 0.09f},
-    {"Right:         'd'", 0.06f},
-    {"Brake:         'space'", 0.03f},
-    {"Change Camera: 'x'", 0.0f},
-    {"Free Camera:   'c'", -0.03f},
-    {"Music on/off:  'm'", -0.06f},
-    {"Music pause:   'b'", -0.09f},
-    {"Music Volume:  '+' / '-'", -0.12f},
-    {"Back on road:  'r'", -0.15f},
-    {"New race:      'return'", -0.18f},
-    {"Ghost car:     'g'", -0.21f},
-};
+// The keys of the game's own commands, which cannot be rebound.
+const Line fixedKeyLines[] = {
+    {"Music on/off", "M"}, {"Music pause", "B"}, {"Music volume", "+ / -"}, {"Co-driver", "V"}};
+
+void printLines(Font& font, const std::vector<Line>& lines, float x, float top)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float y = top - lineStep * static_cast<float>(i);
+        glRasterPos2f(x, y);
+        font.print("%s", lines[i].label.c_str());
+        glRasterPos2f(x + valueColumn, y);
+        font.print("%s", lines[i].value.c_str());
+    }
+}
+
+std::vector<Line> keyLines(const Bindings& bindings)
+{
+    std::vector<Line> lines;
+    for (std::size_t i = 0; i < actionCount; ++i) {
+        lines.push_back({actionLabel(static_cast<Action>(i)), platform::keyName(bindings.keys[i])});
+    }
+    lines.insert(lines.end(), std::begin(fixedKeyLines), std::end(fixedKeyLines));
+    return lines;
+}
 
 // The gamepad's controls, beside the keys' card over the dark mountains.
-const Line padLines[] = {
-    {"Gamepad", 0.21f},
-    {"Steer:         left stick", 0.15f},
-    {"Forward:       right trigger", 0.12f},
-    {"Backward:      left trigger", 0.09f},
-    {"Brake:         A", 0.06f},
-    {"Back on road:  Y", 0.03f},
-    {"New race:      Back", 0.0f},
-    {"Pause:         Start", -0.03f},
-};
-
-template <std::size_t count>
-void printLines(Font& font, const Line (&lines)[count], float x)
+std::vector<Line> padLines(const Bindings& bindings)
 {
-    for (const Line& line : lines) {
-        glRasterPos2f(x, line.y);
-        font.print("%s", line.text);
+    std::vector<Line> lines{{"Gamepad", ""}, {"", ""}, {"Steer", "left stick"}};
+    for (std::size_t i = 0; i < actionCount; ++i) {
+        if (bindings.pad[i] == platform::PadButton::None) continue;
+        lines.push_back({actionLabel(static_cast<Action>(i)), platform::padButtonName(bindings.pad[i])});
     }
+    return lines;
 }
 
 }  // namespace
 
-void drawHelpPage(GLuint picture, Font& font)
+void drawHelpPage(GLuint picture, Font& font, const Bindings& bindings)
 {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -62,7 +68,7 @@ void drawHelpPage(GLuint picture, Font& font)
     glLoadIdentity();
     glTranslatef(0.0f, 0.0f, -1.0f);
     glColor3f(0.0f, 0.0f, 0.0f);
-    printLines(font, keyLines, -0.05f);
+    printLines(font, keyLines(bindings), -0.05f, firstLine);
     glColor3f(1.0f, 1.0f, 1.0f);
-    printLines(font, padLines, 0.24f);
+    printLines(font, padLines(bindings), 0.24f, firstLine + 2 * lineStep);
 }

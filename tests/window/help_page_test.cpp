@@ -13,7 +13,7 @@ bool isCard(const std::uint8_t* p) { return p[0] > 180 && p[1] > 170 && p[2] > 1
 // hold the lines' black letters are card-coloured at the card's left margin.
 TEST_F(HelpPageTest, EveryKeyLineLiesOnTheCard)
 {
-    drawHelpPage(app->resources.effectTextures.menu, *app->resources.smallFont);
+    drawHelpPage(app->resources.effectTextures.menu, *app->resources.smallFont, app->settings.bindings);
     const std::vector<std::uint8_t> frame = readBackBuffer();
     constexpr int margin = 440;  // left of the letters, inside the card
     int textRows = 0;
