@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/display.h"
 #include "platform/events.h"
+#include "sim/SoundFeed.h"
 
 namespace {
 int exitCode = 0;
@@ -59,9 +60,11 @@ void storeRaceTime(Game& g)
 void advanceSimulation(Game& g)
 {
     const int steps = g.stepClock.stepsFor(platform::counterNow(), platform::counterFrequency());
+    const float throttle = g.stepInput.keys.forward ? 1.0f : 0.0f;
     if (g.sim->runFrame(steps, g.stepInput)) {
         storeRaceTime(g);
     }
+    g.carAudio.update(carSoundsOf(*g.sim, g.paceNotes, throttle), static_cast<float>(steps * Simulation::stepSeconds));
     placeCarCamera(g.carCamera, g.sim->physics().chassis->pose(), g.egoCamera);
 }
 
@@ -71,6 +74,7 @@ void drawFrame()
     game->handleMouse();
     if (game->helpVisible) {
         game->holdSimulation();
+        game->carAudio.pause();
         game->helpScreen.draw(*game->smallFont);
     } else {
         advanceSimulation(*game);
@@ -101,6 +105,7 @@ PassResult framePass()
         return handled;
     }
     if (!game->active || game->paused) {
+        game->carAudio.pause();
         platform::waitForEvent();
         return PassResult::Idle;
     }

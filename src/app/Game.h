@@ -11,6 +11,7 @@
 #include "race/PaceNotes.h"
 #include "sim/Simulation.h"
 #include "sim/StepClock.h"
+#include "sound/CarAudio.h"
 #include "sound/Sound.h"
 #include "render/CourseMap.h"
 #include "render/DisplayLists.h"
@@ -77,6 +78,8 @@ public:
     CarModel* carModel = nullptr;
     Model* worldModel = nullptr;
     Sound sound;
+    // The car heard: engine, tyres, impacts, wind and the co-driver.
+    CarAudio carAudio;
     Skybox skybox;
     HelpScreen helpScreen;
     TextureTable* textureTable = nullptr;

@@ -4,6 +4,7 @@
 #include "content/CarModel.h"
 #include "content/Model.h"
 #include "content/TextureTable.h"
+#include "render/GearDraw.h"
 #include "render/Hud.h"
 #include "render/Water.h"
 #include "render/WorldBuild.h"
@@ -25,6 +26,7 @@ void Game::drawSpeedometer()
 {
     ::drawSpeedometer(textureTable->glNames[effects.tacho], textureTable->glNames[effects.needle], sim->speed(),
                       transparency);
+    drawGear(*largeFont, carAudio.engine().gear);
 }
 
 void Game::drawHud()

@@ -177,6 +177,7 @@ bool initScene()
     g.statusMessage.init(3000.0);
     tellPlayer(highscoreNotice);
     tellPlayer(ghostNotice);
+    for (const std::string& notice : g.carAudio.init()) std::fprintf(stderr, "%s\n", notice.c_str());
     const std::string soundNotice = g.sound.init();
     if (!soundNotice.empty()) {
         std::fprintf(stderr, "%s\n", soundNotice.c_str());

@@ -76,6 +76,7 @@ void toggleMusic()
 void startNewRace()
 {
     game->sim->newRace();
+    game->carAudio.newRace();
     game->bestRun.startRace();
     game->stepInput.keys.reset = false;
     game->statusMessage.show("New race");
@@ -93,6 +94,10 @@ void keyCommand(Key key)
     case Key::Plus: g.sound.volumeUp(); break;
     case Key::Minus: g.sound.volumeDown(); break;
     case Key::B: g.sound.togglePause(); break;
+    case Key::V:
+        g.carAudio.setVoiceOn(!g.carAudio.voiceOn());
+        g.statusMessage.show(g.carAudio.voiceOn() ? "Co-driver on" : "Co-driver off");
+        break;
     case Key::Q: g.showBoxes = !g.showBoxes; break;
     case Key::F1: g.helpVisible = !g.helpVisible; break;
     case Key::F2: toggle(g.debugDisplay, "Debug Display on", "Debug Display off"); break;

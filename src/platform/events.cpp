@@ -22,7 +22,7 @@ struct KeyName {
 constexpr KeyName keyNames[] = {
     {SDLK_a, Key::A},       {SDLK_b, Key::B},        {SDLK_c, Key::C},     {SDLK_d, Key::D},
     {SDLK_g, Key::G},       {SDLK_m, Key::M},       {SDLK_n, Key::N},        {SDLK_p, Key::P},     {SDLK_q, Key::Q},
-    {SDLK_r, Key::R},       {SDLK_s, Key::S},        {SDLK_w, Key::W},     {SDLK_x, Key::X},
+    {SDLK_r, Key::R},       {SDLK_s, Key::S},        {SDLK_v, Key::V},        {SDLK_w, Key::W},     {SDLK_x, Key::X},
     {SDLK_y, Key::Y},       {SDLK_F1, Key::F1},      {SDLK_F2, Key::F2},   {SDLK_F3, Key::F3},
     {SDLK_F4, Key::F4},     {SDLK_F5, Key::F5},      {SDLK_F6, Key::F6},   {SDLK_F7, Key::F7},
     {SDLK_F8, Key::F8},     {SDLK_F9, Key::F9},      {SDLK_EQUALS, Key::Plus},

@@ -5,7 +5,7 @@ namespace platform {
 
 enum class Key {
     None,
-    A, B, C, D, G, M, N, P, Q, R, S, W, X, Y,
+    A, B, C, D, G, M, N, P, Q, R, S, V, W, X, Y,
     F1, F2, F3, F4, F5, F6, F7, F8, F9,
     Plus,  // the main keyboard's plus/equals key
     Minus, // the main keyboard's minus key

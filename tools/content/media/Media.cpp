@@ -1,4 +1,5 @@
 #include "media/Media.h"
+#include "media/CarSoundFiles.h"
 #include "media/Dial.h"
 #include "media/Flares.h"
 #include "media/HelpPicture.h"
@@ -32,4 +33,5 @@ void makeMedia(const std::filesystem::path& dataFolder)
 {
     makePictures(dataFolder / "gfx");
     writeMusic(dataFolder / "sounds" / "music" / "baby.mp3");
+    writeCarSounds(dataFolder);
 }
