@@ -22,7 +22,7 @@ void Gearbox::chooseGear(float wheelRpm, float throttle)
     if (gear == 0) return;
     const int top = static_cast<int>(ratios.size());
     while (gear < top && wheelRpm * ratios[gear - 1] > upshiftRpm) ++gear;
-    while (gear > 1 && wheelRpm * ratios[gear - 2] < downshiftRpm) --gear;
+    while (gear > 1 && wheelRpm * ratios[gear - 1] < downshiftRpm) --gear;
     if (gear == 1 && wheelRpm < standingWheelRpm && throttle <= 0.0f) gear = 0;
 }
 

@@ -10,8 +10,8 @@ struct EngineState {
 };
 
 // An automatic five-speed gearbox and the engine's speed behind it, worked out from the driven
-// wheels' spin. Shifts up at `upshiftRpm` and down when the revs fall under `downshiftRpm` in
-// the gear below's terms, so a gear is never changed back and forth at one speed. Standing, the
+// wheels' spin. Shifts up at `upshiftRpm` and down when the revs fall under `downshiftRpm`,
+// far enough apart that a gear is never changed back and forth at one speed. Standing, the
 // engine idles; driving off, a slipping clutch holds it over `clutchRpm` until the wheels
 // catch up; at the top it is held at the limiter.
 class Gearbox {
@@ -22,7 +22,8 @@ public:
     static constexpr float downshiftRpm = 2900.0f;
     static constexpr float limiterRpm = 7200.0f;
     // Engine turns per wheel turn in each forward gear, final drive included; then reverse.
-    static constexpr std::array<float, 5> ratios{15.0f, 10.2f, 7.6f, 5.9f, 4.8f};
+    // The car tops out at about 150 radians a second, 5800 rpm in fifth.
+    static constexpr std::array<float, 5> ratios{12.5f, 8.6f, 6.5f, 5.1f, 4.0f};
     static constexpr float reverseRatio = 14.0f;
 
     // One frame: `wheelSpin` is the driven wheels' mean axle speed in radians a second

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include "WaveOutput.h"
+#include "harness/DataFolder.h"
+#include "physics/Ground.h"
+#include "physics/TestDrive.h"
+#include "sim/SoundFeed.h"
+#include "sound/CarAudio.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The gear a frame ended in, at its output second.
+struct GearAt {
+    double seconds;
+    int gear;
+};
+
+// The car on flat ground heard through the wave back end, one step a frame at 60 frames a
+// second of wall time, as the game feeds it.
+class HeardCar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WaveOutput::file();
+        useGameDataFolder();
+    }
+
+    // Opens the output and starts the clock the output's samples are timed by.
+    void open()
+    {
+        start = Clock::now();
+        for (const std::string& notice : audio.init()) ADD_FAILURE() << notice;
+        frame = 0;
+    }
+
+    // Seconds since the output opened.
+    double now() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+    // Drives `seconds` of frames with `keys`, each fed to the audio in real time.
+    void drive(const DrivingKeys& keys, double seconds)
+    {
+        const long frames = std::lround(seconds * 60.0);
+        for (long i = 0; i < frames; ++i) {
+            car.step(keys);
+            audio.update(carSoundsOf(car.sim, notes, keys.forward ? 1.0f : 0.0f), 1.0f / 60.0f);
+            gears.push_back({now(), audio.engine().gear});
+            ++frame;
+            std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1000000 / 60));
+        }
+    }
+
+    // Closes the output and returns what it played. The output starts a little after the clock
+    // (the device takes a moment to open); `lag` becomes how much, from the output's length.
+    std::vector<std::int16_t> heard()
+    {
+        audio.~CarAudio();
+        const double closedAt = now();
+        new (&audio) CarAudio;
+        std::vector<std::int16_t> s = WaveOutput::samples();
+        lag = std::max(0.0, closedAt - double(s.size()) / WaveOutput::rate);
+        return s;
+    }
+
+    TestDrive car{flatGround(), Vector4(0.0f, 3.0f, 0.0f)};
+    PaceNotes notes;
+    CarAudio audio;
+    Clock::time_point start;
+    long frame = 0;
+    double lag = 0.0;
+    std::vector<GearAt> gears;
+};
+
+// When the gear of the recorded frames changes from `from` to the next, in output seconds.
+double shiftTime(const std::vector<GearAt>& gears, int from)
+{
+    for (std::size_t i = 1; i < gears.size(); ++i) {
+        if (gears[i - 1].gear == from && gears[i].gear == from + 1) return gears[i].seconds;
+    }
+    return -1.0;
+}
+
+// Flat out from rest: the engine's firing note (its strongest, 50 to 400 Hz) climbs through
+// first gear and drops when second goes in.
+TEST_F(HeardCar, EnginePitchRisesWithinAGearAndFallsAtAnUpshift)
+{
+    open();
+    DrivingKeys keys;
+    keys.forward = true;
+    drive(keys, 3.0);
+    const std::vector<std::int16_t> s = heard();
+    const double shift = shiftTime(gears, 1) - lag;
+    ASSERT_GT(shift, 1.0) << "no shift to second within three seconds";
+    const double early = peakFrequency(s, shift - 0.7, 50.0, 400.0);
+    const double late = peakFrequency(s, shift - 0.15, 50.0, 400.0);
+    const double after = peakFrequency(s, shift + 0.1, 50.0, 400.0);
+    std::printf("firing note %.0f Hz, %.0f Hz before the shift at %.2f s, %.0f Hz after\n", early, late, shift, after);
+    EXPECT_GT(late, early * 1.2);
+    EXPECT_LT(after, late * 0.85);
+}
+
+// At speed, a hard turn makes the tyres squeal (their tones lie between 950 and 1700 Hz);
+// the same speed straight on does not.
+TEST_F(HeardCar, AHardTurnAtSpeedAddsTyreSoundAStraightRunDoesNot)
+{
+    DrivingKeys keys;
+    keys.forward = true;
+    car.step(keys, 60 * 6);  // up to speed before listening, faster than real time
+    open();
+    drive(keys, 1.0);
+    keys.left = true;
+    drive(keys, 2.0);
+    const std::vector<std::int16_t> s = heard();
+    const double straight = bandAmplitude(s, 0.5, 1000.0, 1080.0);
+    const double turning = bandAmplitude(s, 2.5, 1000.0, 1080.0);
+    std::printf("tyre band straight %.3g, turning %.3g\n", straight, turning);
+    EXPECT_GT(turning, 3.0 * straight);
+}
+
+// Loudness of each 20 ms of `s`.
+std::vector<double> blockLevels(const std::vector<std::int16_t>& s)
+{
+    std::vector<double> levels;
+    for (double t = 0.0; (t + 0.02) * WaveOutput::rate <= double(s.size()); t += 0.02) {
+        levels.push_back(levelBetween(s, t, t + 0.02));
+    }
+    return levels;
+}
+
+// Sudden rises in loudness: a block at least twice as loud as the 100 ms before it.
+int onsets(const std::vector<double>& levels)
+{
+    int count = 0;
+    for (std::size_t i = 5; i < levels.size(); ++i) {
+        double before = 0.0;
+        for (std::size_t k = i - 5; k < i; ++k) before += levels[k] / 5.0;
+        if (levels[i] > 2.0 * before && levels[i] > 1500.0 && levels[i - 1] <= 2.0 * before) ++count;
+    }
+    return count;
+}
+
+// Driven into a wall and held against it: one bang, though the car stays in contact.
+TEST_F(HeardCar, OneWallHitGivesOneImpact)
+{
+    car.world.cookStaticMesh(gridMesh(4, 4, [](float u, float v) {
+        return Vector4(-60.0f, v * 10.0f - 2.0f, (u - 0.5f) * 100.0f);
+    }));
+    car.step(DrivingKeys{}, 60);  // settled on the ground
+    open();
+    DrivingKeys keys;
+    drive(keys, 0.5);
+    keys.forward = true;
+    drive(keys, 3.5);
+    const std::vector<std::int16_t> s = heard();
+    EXPECT_EQ(onsets(blockLevels(s)), 1);
+}
+
+// Pause silences every sound within a tenth of a second; the next frame brings them back.
+TEST_F(HeardCar, PauseBringsSilenceAtOnce)
+{
+    open();
+    DrivingKeys keys;
+    keys.forward = true;
+    drive(keys, 1.5);
+    audio.pause();
+    const double pausedAt = now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const double resumedAt = now();
+    frame += 30;  // the frames go on from now
+    drive(keys, 0.5);
+    const std::vector<std::int16_t> s = heard();
+    const double paused = pausedAt - lag, resumed = resumedAt - lag;  // in the output's seconds
+    EXPECT_GT(levelBetween(s, paused - 0.3, paused), 1000.0);
+    EXPECT_LT(levelBetween(s, paused + 0.1, resumed), 1.0);
+    EXPECT_GT(levelBetween(s, resumed + 0.1, resumed + 0.4), 1000.0);
+}
+
+} // namespace
