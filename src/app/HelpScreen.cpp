@@ -24,6 +24,7 @@ const Line keyLines[] = {
     {"Back on road:  'r'", -0.15f},
     {"New race:      'return'", -0.18f},
     {"Ghost car:     'g'", -0.21f},
+    {"Co-driver:     'v'", -0.24f},
 };
 
 // The gamepad's controls, beside the keys' card over the dark mountains.

@@ -16,9 +16,14 @@
 // hear it: mono 16-bit at `rate`, in real time from the moment the output is opened. The
 // library reads its configuration once a process, so every test of the program shares the
 // file; each output opened starts it anew, and it is complete once the output is closed.
+// Its clock is its own (it runs a few percent slow, more under load): what was played by a
+// moment is read from the file's length then, which trails the mix by at most the 4 KiB
+// the writer buffers (46 ms).
 class WaveOutput {
 public:
-    static constexpr int rate = 22050;
+    static constexpr int rate = 44100;
+
+    static inline std::uintmax_t headerBytes = 68;  // the wave writer's header, as the last file had it
 
     static const std::filesystem::path& file()
     {
@@ -36,12 +41,21 @@ public:
         return path;
     }
 
+    // Seconds of sound written so far: the mix had reached at least this far.
+    static double writtenSeconds()
+    {
+        std::error_code error;
+        const std::uintmax_t bytes = std::filesystem::file_size(file(), error);
+        return error || bytes < headerBytes ? 0.0 : double(bytes - headerBytes) / 2.0 / rate;
+    }
+
     // The samples of the last output closed; its header is skipped by finding the data chunk.
     static std::vector<std::int16_t> samples()
     {
         std::ifstream in(file(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const std::size_t data = bytes.find("data");
+        headerBytes = data == std::string::npos ? 0 : data + 8;
         std::vector<std::int16_t> out;
         if (data == std::string::npos) return out;
         for (std::size_t at = data + 8; at + 1 < bytes.size(); at += 2) {
@@ -62,10 +76,10 @@ inline double levelBetween(const std::vector<std::int16_t>& s, double from, doub
     return b > a ? std::sqrt(sum / double(b - a)) : 0.0;
 }
 
-// Amplitude at `hz` of samples [from, from + 2048) under a Hann window.
+// Amplitude at `hz` of samples [from, from + 4096) under a Hann window.
 inline double amplitudeAt(const std::vector<std::int16_t>& s, std::size_t from, double hz)
 {
-    constexpr std::size_t size = 2048;
+    constexpr std::size_t size = 4096;
     double re = 0.0, im = 0.0;
     for (std::size_t i = 0; i < size && from + i < s.size(); ++i) {
         const double window = 0.5 - 0.5 * std::cos(2.0 * M_PI * double(i) / size);
@@ -76,7 +90,7 @@ inline double amplitudeAt(const std::vector<std::int16_t>& s, std::size_t from, 
     return std::hypot(re, im);
 }
 
-// The strongest frequency between `low` and `high` Hz in the 2048 samples from `seconds` on.
+// The strongest frequency between `low` and `high` Hz in the 4096 samples from `seconds` on.
 inline double peakFrequency(const std::vector<std::int16_t>& s, double seconds, double low, double high)
 {
     const auto from = static_cast<std::size_t>(seconds * WaveOutput::rate);
@@ -88,7 +102,7 @@ inline double peakFrequency(const std::vector<std::int16_t>& s, double seconds, 
     return best;
 }
 
-// Summed amplitude over `low` to `high` Hz in 5 Hz steps, the 2048 samples from `seconds` on.
+// Summed amplitude over `low` to `high` Hz in 5 Hz steps, the 4096 samples from `seconds` on.
 inline double bandAmplitude(const std::vector<std::int16_t>& s, double seconds, double low, double high)
 {
     const auto from = static_cast<std::size_t>(seconds * WaveOutput::rate);
