@@ -41,7 +41,7 @@ std::vector<std::string> CarAudio::init()
     impactSound_ = loadSound(*output_, soundFiles::impact, notices);
     impactVoice_ = platform::makeVoice(*output_);
     if (impactSound_ != 0) platform::setVoiceSound(impactVoice_, impactSound_, false);
-    coDriver_.load(*output_, notices);
+    coDriver_.load(output_, notices);
     return notices;
 }
 
@@ -128,7 +128,7 @@ void CarAudio::update(const CarSounds& sounds, float seconds)
     setLoops(levels);
     hearImpacts(sounds, seconds);
     if (voiceOn_) coDriver_.listen(sounds);
-    coDriver_.speak(voiceGain_);
+    coDriver_.speak(seconds, voiceGain_);
 }
 
 void CarAudio::pause()

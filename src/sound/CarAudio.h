@@ -39,6 +39,8 @@ public:
     void setVoiceVolume(int percent);
     void setVoiceOn(bool on);
     bool voiceOn() const { return voiceOn_; }
+    // Whether there is an output to hear the car on.
+    bool heard() const { return output_ != nullptr; }
 
     // The engine as the last frame left it (the gear shown beside the speedometer).
     const EngineState& engine() const { return gearbox_.state(); }

@@ -1,10 +1,13 @@
 #include "sound/CoDriver.h"
 #include "platform/audio.h"
-#include "sound/SoundLoad.h"
+#include "platform/places.h"
+#include "sound/WaveFile.h"
 
 namespace {
 
 constexpr int left = 0, right = 1, hairpin = 8, into = 9;
+// The pause after each word, as a reader draws breath between them.
+constexpr float wordGap = 0.06f;
 
 // "left" or "right", then the grade's number or "hairpin".
 int* appendBend(int* out, const BendCall& bend)
@@ -16,12 +19,20 @@ int* appendBend(int* out, const BendCall& bend)
 
 } // namespace
 
-void CoDriver::load(platform::AudioOutput& output, std::vector<std::string>& notices)
+void CoDriver::load(platform::AudioOutput* output, std::vector<std::string>& notices)
 {
     for (std::size_t i = 0; i < sounds_.size(); ++i) {
-        sounds_[i] = loadSound(output, soundFiles::word(soundFiles::words[i]), notices);
+        const std::string path = soundFiles::word(soundFiles::words[i]);
+        WaveSound wave;
+        const std::string error = readWave(platform::readPath(path), wave);
+        if (!error.empty()) {
+            notices.push_back(error + "; that sound stays silent");
+            continue;
+        }
+        lengths_[i] = static_cast<float>(wave.samples.size()) / static_cast<float>(wave.rate);
+        if (output != nullptr) sounds_[i] = platform::makeSound(*output, wave.samples.data(), wave.samples.size(), wave.rate);
     }
-    voice_ = platform::makeVoice(output);
+    if (output != nullptr) voice_ = platform::makeVoice(*output);
 }
 
 void CoDriver::release(platform::AudioOutput& output)
@@ -44,10 +55,10 @@ std::array<int, 6> CoDriver::wordsFor(const CarSounds& sounds)
     return words;
 }
 
-void CoDriver::say(int word)
+void CoDriver::say(int word, int bend)
 {
     if (queued_ == queueSize) return;  // a full queue drops the newest call's rest
-    queue_[(head_ + queued_) % queueSize] = word;
+    queue_[(head_ + queued_) % queueSize] = Queued{word, bend};
     ++queued_;
 }
 
@@ -57,26 +68,38 @@ void CoDriver::listen(const CarSounds& sounds)
     if (number < 0 || (number >= calledFrom_ && number <= calledTo_)) return;
     calledFrom_ = number;
     calledTo_ = sounds.into ? number + 1 : number;
+    bool first = true;
     for (int word : wordsFor(sounds)) {
-        if (word >= 0) say(word);
+        if (word >= 0) say(word, first ? number : -1);
+        first = false;
     }
 }
 
-void CoDriver::speak(float gain)
+void CoDriver::speak(float seconds, float gain)
 {
-    platform::setVoiceGain(voice_, gain);
-    if (queued_ == 0 || voice_ == 0 || platform::voicePlaying(voice_)) return;
-    const unsigned sound = sounds_[static_cast<std::size_t>(queue_[head_])];
-    head_ = (head_ + 1) % queueSize;
-    --queued_;
-    if (sound == 0) return;
-    platform::setVoiceSound(voice_, sound, false);
-    platform::playVoice(voice_);
+    if (voice_ != 0) platform::setVoiceGain(voice_, gain);
+    busy_ -= seconds;
+    while (busy_ <= 0.0f && queued_ > 0) {
+        const Queued next = queue_[head_];
+        head_ = (head_ + 1) % queueSize;
+        --queued_;
+        if (next.bend >= 0) lastBegun_ = next.bend;
+        const auto word = static_cast<std::size_t>(next.word);
+        if (lengths_[word] <= 0.0f) continue;  // a word that could not be read is skipped
+        busy_ = lengths_[word] + wordGap;
+        if (voice_ != 0 && sounds_[word] != 0) {
+            platform::setVoiceSound(voice_, sounds_[word], false);
+            platform::playVoice(voice_);
+        }
+    }
+    if (busy_ < 0.0f) busy_ = 0.0f;
 }
 
 void CoDriver::clear()
 {
     queued_ = 0;
+    busy_ = 0.0f;
     calledFrom_ = calledTo_ = -1;
+    lastBegun_ = -1;
     if (voice_ != 0) platform::stopVoice(voice_);
 }
