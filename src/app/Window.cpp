@@ -70,6 +70,7 @@ int destroyWindow()
         delete game->smallFont;
         game->smallFont = nullptr;
     }
+    game->carAudio.close();
     platform::closeCanvas();
     const bool released = platform::closeDisplay();
     game->glContext = nullptr;

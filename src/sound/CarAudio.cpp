@@ -23,7 +23,7 @@ float ramp(float value, float from, float to) { return std::clamp((value - from)
 
 } // namespace
 
-CarAudio::~CarAudio() { release(); }
+CarAudio::~CarAudio() { close(); }
 
 std::vector<std::string> CarAudio::init()
 {
@@ -45,7 +45,7 @@ std::vector<std::string> CarAudio::init()
     return notices;
 }
 
-void CarAudio::release()
+void CarAudio::close()
 {
     if (output_ == nullptr) return;
     engineSound_.release(*output_);

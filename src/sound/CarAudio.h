@@ -33,6 +33,8 @@ public:
     void pause();
     // A new race: silent calls and impacts, the engine at idle, the bends called again.
     void newRace();
+    // Closes the output (the game's window closes); silent from then on.
+    void close();
 
     // Volumes 0 to 100.
     void setEffectsVolume(int percent);
@@ -57,7 +59,6 @@ public:
 
 private:
     enum Loop { tyres, gravel, wind, scrape, loopCount };
-    void release();
     void hearImpacts(const CarSounds& sounds, float seconds);
     void playImpact(float strength);
     void setLoops(const Levels& levels);
