@@ -172,6 +172,17 @@ TEST_F(HeardCar, PauseBringsSilenceAtOnce)
     EXPECT_GT(levelBetween(s, resumed + 0.15, resumed + 0.4), 1000.0);
 }
 
+// The effects' volume scales every effect: at 0 the car drives on in silence.
+TEST_F(HeardCar, EffectsVolumeZeroIsSilent)
+{
+    open();
+    audio.setEffectsVolume(0);
+    DrivingKeys keys;
+    keys.forward = true;
+    drive(keys, 1.0);
+    EXPECT_LT(levelBetween(heard(), 0.1, 0.9), 1.0);
+}
+
 } // namespace
 
 namespace {
