@@ -101,11 +101,4 @@ void resumeVoice(unsigned voice)
 
 void stopVoice(unsigned voice) { alSourceStop(voice); }
 
-bool voicePlaying(unsigned voice)
-{
-    ALint state = AL_STOPPED;
-    alGetSourcei(voice, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
-}
-
 } // namespace platform

@@ -32,6 +32,5 @@ void playVoice(unsigned voice);
 void pauseVoice(unsigned voice);
 void resumeVoice(unsigned voice);
 void stopVoice(unsigned voice);
-bool voicePlaying(unsigned voice);
 
 } // namespace platform

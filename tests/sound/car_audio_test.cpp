@@ -56,8 +56,7 @@ protected:
     // Closes the output and returns what it played.
     std::vector<std::int16_t> heard()
     {
-        audio.~CarAudio();
-        new (&audio) CarAudio;
+        audio.close();
         return WaveOutput::samples();
     }
 
