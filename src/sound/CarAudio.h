@@ -49,11 +49,11 @@ public:
 
     // The sounds' gains for a frame, 0 to 1: what `update` sets, worked out without an output.
     struct Levels {
-        float engine = 0.0f;
-        float tyres = 0.0f;
-        float gravel = 0.0f;
-        float wind = 0.0f;
-        float scrape = 0.0f;
+        float engine = 0.0f;  // louder on throttle
+        float tyres = 0.0f;   // squeal, from the wheels' slip
+        float gravel = 0.0f;  // wheels on the verge, at speed
+        float wind = 0.0f;    // rising with speed
+        float scrape = 0.0f;  // sliding along a wall
     };
     static Levels levelsFor(const CarSounds& sounds, float throttle);
 

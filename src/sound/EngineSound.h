@@ -25,8 +25,8 @@ public:
     // on-throttle recording at engineSpeeds[i], i + count the off-throttle one.
     static constexpr std::size_t count = soundFiles::engineSpeeds.size();
     struct Mix {
-        std::array<float, 2 * count> gain{};
-        std::array<float, 2 * count> pitch{};
+        std::array<float, 2 * count> gain{};   // 0 (silent) to 1
+        std::array<float, 2 * count> pitch{};  // engine speed over the recording's own
     };
     static Mix mixFor(float rpm, float throttle);
 
