@@ -124,15 +124,19 @@ std::vector<double> blockLevels(const std::vector<std::int16_t>& s)
     return levels;
 }
 
-// Sudden rises in loudness after the first half second: a block at least one and a half
-// times as loud as the 100 ms before it.
+// Sudden rises in loudness after the first half second: a block at least 1.4 times as loud as
+// the loudest of the 100 ms before it (an engine's own beat stays well under that), at most
+// one in 100 ms.
 int onsets(const std::vector<double>& levels)
 {
     int count = 0;
     for (std::size_t i = 25; i < levels.size(); ++i) {
-        double before = 0.0;
-        for (std::size_t k = i - 5; k < i; ++k) before += levels[k] / 5.0;
-        if (levels[i] > 1.5 * before && levels[i - 1] <= 1.5 * before) ++count;
+        const double before = *std::max_element(levels.begin() + static_cast<std::ptrdiff_t>(i) - 5,
+                                                levels.begin() + static_cast<std::ptrdiff_t>(i));
+        if (levels[i] > 1.4 * before) {
+            ++count;
+            i += 5;  // one onset may rise over two blocks
+        }
     }
     return count;
 }
@@ -149,6 +153,17 @@ TEST_F(HeardCar, OneWallHitGivesOneImpact)
     DrivingKeys keys;
     keys.forward = true;
     drive(keys, 4.0);  // the wall is hit after 2.8 s and pushed against from then on
+    EXPECT_EQ(onsets(blockLevels(heard())), 1);
+}
+
+// Dropped from a height onto flat ground: one bang as it lands, though the wheels bounce.
+TEST_F(HeardCar, AHardLandingGivesOneImpact)
+{
+    car.step(DrivingKeys{}, 60);  // settled on the ground
+    car.world.chassis->setPosition(physics::Vec3{0.0f, 30.0f, 0.0f});
+    car.world.chassis->setLinearVelocity(physics::Vec3{});
+    open();
+    drive(DrivingKeys{}, 4.0);  // lands after about 2.4 s
     EXPECT_EQ(onsets(blockLevels(heard())), 1);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <numbers>
+#include "harness/DataFolder.h"
 #include "sound/CarAudio.h"
 #include "sound/CoDriver.h"
 #include "sound/EngineSound.h"
@@ -146,6 +147,42 @@ TEST(CarLevels, EachEffectAnswersOnlyItsCause)
     CarSounds standing;
     const CarAudio::Levels still = CarAudio::levelsFor(standing, 0.0f);
     EXPECT_EQ(still.wind + still.tyres + still.gravel + still.scrape, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+// The sign shows a bend that runs into a hairpin, then the hairpin, then the next bend while
+// that call is still being read: the hairpin is not called again, and the next call begins only
+// once every word of the first has been said, each word taking its own length.
+TEST(CoDriver, CallsQueueAndNeverTalkOverEachOther)
+{
+    useGameDataFolder();
+    CoDriver coDriver;
+    std::vector<std::string> notices;
+    coDriver.load(nullptr, notices);
+    ASSERT_TRUE(notices.empty()) << notices.front();
+    CarSounds into;  // "left three into right hairpin": five words of a third of a second or more
+    into.callNumber = 3;
+    into.call = BendCall{true, 3};
+    into.into = true;
+    into.then = BendCall{false, 0};
+    CarSounds hairpin;
+    hairpin.callNumber = 4;
+    hairpin.call = into.then;
+    CarSounds next;
+    next.callNumber = 5;
+    next.call = BendCall{true, 6};
+    double nextBegan = -1.0;
+    for (int frame = 0; frame < 600 && nextBegan < 0.0; ++frame) {
+        coDriver.listen(frame < 20 ? into : (frame < 40 ? hairpin : next));
+        coDriver.speak(1.0f / 60.0f, 1.0f);
+        EXPECT_NE(coDriver.lastCallBegun(), 4);
+        if (coDriver.lastCallBegun() == 5) nextBegan = frame / 60.0;
+    }
+    EXPECT_GT(nextBegan, 5 * 0.3);
+    EXPECT_LT(nextBegan, 5 * 0.8);
 }
 
 } // namespace
