@@ -10,6 +10,7 @@
 #include "app/SettingsFile.h"
 #include "app/StatusMessage.h"
 #include "app/Views.h"
+#include "sound/CarAudio.h"
 #include "sound/Sound.h"
 
 // The screens the game shows.
@@ -58,6 +59,7 @@ struct App {
     DebugState debug;            // F2, F3 and Q
     Ui ui;                       // the screen that is up
     Sound sound;                 // the music
+    CarAudio carAudio;           // the car's sounds and the co-driver
     bool paced = true;           // frames at most 60 a second; benchmarks turn it off
     FramePacer pacer{60.0};      // keeps them there
 };

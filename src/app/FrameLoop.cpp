@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
+#include "sim/SoundFeed.h"
 
 namespace {
 int exitCode = 0;
@@ -43,9 +44,13 @@ void advanceRace(App& app, std::int64_t now, std::int64_t frequency)
         app.race.input.keys.brake = true;
     } else if (app.ui.screen != Screen::Race) {
         holdRace(app.race);
+        app.carAudio.pause();
         return;
     }
+    const float throttle = app.race.input.keys.forward ? 1.0f : 0.0f;
     const StepOutcome outcome = runRaceSteps(app.race, now, frequency);
+    app.carAudio.update(carSoundsOf(*app.race.sim, app.race.paceNotes, throttle),
+                        static_cast<float>(outcome.steps * Simulation::stepSeconds));
     for (const std::string& error : outcome.errors) {
         std::fprintf(stderr, "%s\n", error.c_str());
         app.ui.status.show(error);
@@ -104,6 +109,7 @@ void runFrame(App& app)
     sampleInput(app);
     if (app.ui.helpVisible) {
         holdRace(app.race);
+        app.carAudio.pause();
         app.clock.hold();
     } else {
         advanceRace(app, now, frequency);
@@ -130,6 +136,7 @@ PassResult framePass(App& app)
     const PassResult handled = dispatchNextMessage(app);
     if (handled != PassResult::Idle) return handled;
     if (!app.ui.active || app.ui.paused) {
+        app.carAudio.pause();
         platform::waitForEvent();
         return PassResult::Idle;
     }

@@ -24,7 +24,8 @@ bool loadRaceSession(RaceSession& race, const Model& world, std::string& error, 
 StepOutcome runRaceSteps(RaceSession& race, std::int64_t now, std::int64_t frequency)
 {
     StepOutcome outcome;
-    outcome.finished = race.sim->runFrame(race.stepClock.stepsFor(now, frequency), race.input);
+    outcome.steps = race.stepClock.stepsFor(now, frequency);
+    outcome.finished = race.sim->runFrame(outcome.steps, race.input);
     if (outcome.finished) {
         // The table as it was before this time went in decides whether the run is a new best.
         for (const std::string& error : {race.bestRun.finish(race.sim->recording(), race.highscores),

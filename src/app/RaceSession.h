@@ -25,6 +25,7 @@ struct RaceSession {
 
 // What a frame's steps did.
 struct StepOutcome {
+    int steps = 0;          // the steps run
     bool finished = false;  // a step crossed the finish
     std::vector<std::string> errors;  // a time or ghost that could not be saved
 };

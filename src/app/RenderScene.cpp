@@ -11,6 +11,7 @@
 #include "render/ClockDraw.h"
 #include "render/CourseMap.h"
 #include "render/GhostCar.h"
+#include "render/GearDraw.h"
 #include "render/Hud.h"
 #include "render/PaceSign.h"
 #include "render/WorldPaths.h"
@@ -162,6 +163,7 @@ void drawOverlays(App& app, bool withResults)
     ::drawSpeedometer(r.textures.glNames[r.effectTextures.tacho], r.textures.glNames[r.effectTextures.needle],
                       sim.speed(), app.settings.display.transparency);
     drawSpeedText(*r.smallFont, sim.speed(), app.settings.hud.speedUnit == SpeedUnit::Mph);
+    drawGear(*r.largeFont, app.carAudio.engine().gear);
     const DebugReadout readout{app.clock.fps(), app.clock.seconds() * 1000.0f, sim.drive().steerAngle, app.debug.glError};
     drawHud(*r.smallFont, app.debug.readout ? &readout : nullptr);
     app.ui.status.draw(*r.messageFont);

@@ -352,9 +352,15 @@ void openPauseMenu(App& app) { openScreen(app, Screen::Pause); }
 
 void openResults(App& app) { openScreen(app, Screen::Results); }
 
-void driveNewRace(App& app)
+void startRaceAfresh(App& app)
 {
     startNewRace(app.race);
+    app.carAudio.newRace();
+}
+
+void driveNewRace(App& app)
+{
+    startRaceAfresh(app);
     app.views.freeCameraOn = false;
     openScreen(app, Screen::Race);
 }
@@ -384,6 +390,11 @@ void loadSettings(App& app)
 void settingsChanged(App& app)
 {
     applySettings(app);
+    saveSettings(app);
+}
+
+void saveSettings(App& app)
+{
     const std::string error = app.settingsFile.save(app.settings);
     if (!error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -393,6 +404,11 @@ void settingsChanged(App& app)
 
 void applySettings(App& app)
 {
+    const SoundSettings& sound = app.settings.sound;
+    app.sound.setVolumePercent(sound.musicVolume);
+    app.carAudio.setEffectsVolume(sound.effectsVolume);
+    app.carAudio.setVoiceVolume(sound.voiceVolume);
+    app.carAudio.setVoiceOn(sound.voiceOn);
     DisplaySettings& display = app.settings.display;
     display.quality = matchingQuality(display);
     int* inForce = app.resources.filterInForce;

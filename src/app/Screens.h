@@ -29,12 +29,17 @@ void bindPressed(App& app, platform::Key key, platform::PadButton button);
 void openPauseMenu(App& app);
 // The race is over: the results screen.
 void openResults(App& app);
+// A new race from the start: the car on the start line, the clock cleared, the car's sounds afresh.
+void startRaceAfresh(App& app);
 // A new race from the start, the race screen up.
 void driveNewRace(App& app);
 
 // Puts the display settings in force (texture filters) and saves the settings file; a save
 // that fails is told in one line.
 void settingsChanged(App& app);
+
+// Saves the settings file; a save that fails is told in one line.
+void saveSettings(App& app);
 
 // Puts the settings in force: the texture filters, the preset they match.
 void applySettings(App& app);

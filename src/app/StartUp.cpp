@@ -57,8 +57,10 @@ bool initScene(App& app)
     app.views.freeCamera.reset();
     tellPlayer(app, app.settingsNotice);
     for (const std::string& notice : notices) tellPlayer(app, notice);
+    for (const std::string& notice : app.carAudio.init()) std::fprintf(stderr, "%s\n", notice.c_str());
     const std::string soundNotice = app.sound.init();
     if (!soundNotice.empty()) std::fprintf(stderr, "%s\n", soundNotice.c_str());
+    if (!app.settings.sound.musicOn) app.sound.stop();
     applySettings(app);
     placeCarCamera(app.views.carCamera, app.race.sim->physics().chassis->pose(),
                    carCameraView(app.views, app.settings.camera));

@@ -64,6 +64,7 @@ void resizeView(int width, int height)
 int destroyWindow(App& app)
 {
     releaseFonts(app.resources);
+    app.carAudio.close();
     platform::closeCanvas();
     const bool released = platform::closeDisplay();
     return released ? windowOk : windowContextNotReleased;

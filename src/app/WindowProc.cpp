@@ -50,6 +50,16 @@ void toggleMusic(App& app)
         app.sound.play();
         app.ui.status.show("Play Sound");
     }
+    app.settings.sound.musicOn = app.sound.playing;
+    settingsChanged(app);
+}
+
+// + and - step the music's volume as today; the settings keep it as a share of full.
+void stepMusicVolume(App& app, void (Sound::*step)())
+{
+    (app.sound.*step)();
+    app.settings.sound.musicVolume = musicVolumeOf(app.sound.volume);
+    saveSettings(app);  // not put in force again: that would round the step away
 }
 
 // The free camera on or off; it starts where the car camera is, looking the same way.
@@ -76,8 +86,9 @@ bool optionKey(App& app, Key key)
     DisplaySettings& d = app.settings.display;
     switch (key) {
     case Key::M: toggleMusic(app); return true;
-    case Key::Plus: app.sound.volumeUp(); return true;
-    case Key::Minus: app.sound.volumeDown(); return true;
+    case Key::Plus: stepMusicVolume(app, &Sound::volumeUp); return true;
+    case Key::Minus: stepMusicVolume(app, &Sound::volumeDown); return true;
+    case Key::V: toggleSetting(app, app.settings.sound.voiceOn, "Co-driver on", "Co-driver off"); return true;
     case Key::B: app.sound.togglePause(); return true;
     case Key::Q: app.debug.showBoxes = !app.debug.showBoxes; return true;
     case Key::F2: toggle(app, app.debug.readout, "Debug Display on", "Debug Display off"); return true;
@@ -103,7 +114,7 @@ void raceAction(App& app, Action action)
     case Action::DriverSeat: toggle(app, app.views.driverSeat, "Camera on EGO", "Camera following!"); break;
     case Action::Ghost: toggleSetting(app, app.settings.ghostVisible, "Ghost on", "Ghost off"); break;
     case Action::NewRace:
-        startNewRace(app.race);
+        startRaceAfresh(app);
         app.ui.status.show("New race");
         break;
     default: break;

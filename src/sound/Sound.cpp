@@ -2,6 +2,7 @@
 #include "sound/Sound.h"
 #include "platform/places.h"
 #include "platform/music.h"
+#include <algorithm>
 
 Sound::~Sound()
 {
@@ -47,6 +48,12 @@ void Sound::togglePause()
 void Sound::volumeUp()
 {
     ++volume;
+    if (stream != nullptr) platform::setMusicVolume(volume);
+}
+
+void Sound::setVolumePercent(int percent)
+{
+    volume = (std::clamp(percent, 0, 100) * 255 + 50) / 100;
     if (stream != nullptr) platform::setMusicVolume(volume);
 }
 

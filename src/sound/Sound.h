@@ -30,6 +30,8 @@ public:
     // and does not go below 0.
     void volumeUp();
     void volumeDown();
+    // The volume as a share of full, 0 to 100 (for a settings screen); + and - step from there.
+    void setVolumePercent(int percent);
 
     platform::MusicStream* stream = nullptr;
     int volume = 0;

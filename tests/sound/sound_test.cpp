@@ -181,3 +181,18 @@ TEST_F(Music, NoAudioDeviceLeavesTheGameRunning)
 }
 
 } // namespace
+
+namespace {
+
+// A settings screen's 0 to 100 maps onto the player's levels, clamped at both ends.
+TEST(MusicVolume, PercentMapsOntoTheFullRange)
+{
+    const std::pair<int, int> cases[] = {{0, 0}, {50, 128}, {100, 255}, {150, 255}, {-5, 0}};
+    for (const auto& [percent, level] : cases) {
+        Sound sound;
+        sound.setVolumePercent(percent);
+        EXPECT_EQ(sound.volume, level) << percent;
+    }
+}
+
+} // namespace

@@ -3,7 +3,7 @@
 // first frame from the world cache and from the scene import, frame rates in the default
 // chase view for every draw variant with culling on and off, the default frame's stages at
 // fixed views along the course in milliseconds and in fill units of this machine, the
-// physics step, peak memory.
+// physics step, the car's sound update, peak memory.
 //   rallodex-bench <data folder> [frames per variant [picture folder]]
 // With a picture folder, each fixed view's frame is also written there as <view>.ppm.
 #include <sys/resource.h>
@@ -24,6 +24,7 @@
 #include "app/Screens.h"
 #include "app/Window.h"
 #include "platform/events.h"
+#include "sim/SoundFeed.h"
 
 namespace {
 
@@ -36,6 +37,22 @@ double processSeconds()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Microseconds of the car's sound update a drawn frame (reading the simulation, the gearbox,
+// every voice's gain and pitch, the co-driver's queue) while the car drives on with W held.
+double soundUpdateMicros(App& app, int frames)
+{
+    StepInput input;
+    input.keys.forward = true;
+    double seconds = 0.0;
+    for (int i = 0; i < frames; ++i) {
+        app.race.sim->step(input);
+        const Clock::time_point start = Clock::now();
+        app.carAudio.update(carSoundsOf(*app.race.sim, app.race.paceNotes, 1.0f), 1.0f / 60.0f);
+        seconds += secondsSince(start);
+    }
+    return seconds * 1e6 / frames;
 }
 
 // Handles waiting messages and draws one frame; false once the game quit.
@@ -157,6 +174,9 @@ int main(int argc, char** argv)
         return 2;
     }
     if (!isDataFolder(argv[1])) return 2;
+    // The sound update is timed on OpenAL Soft's silent output unless another is chosen, so
+    // the figure is the same with or without a sound device.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     const ScratchData data(argv[1]);
     std::filesystem::current_path(data.runFolder());
     const std::filesystem::path cache = data.bin() / "gfx" / "models" / "world.rdx";
@@ -185,6 +205,9 @@ int main(int argc, char** argv)
     platform::injectKey(platform::Key::W, false);
     printStages(*app, frames, argc > 3 ? argv[3] : nullptr);
     std::printf("\nsimulation step (1/60 s): %.1f us\n", simulationStepMicros(*app, 600));
+    app->race.sim->newRace();
+    std::printf("sound update a frame: %.1f us%s\n", soundUpdateMicros(*app, 600),
+                app->carAudio.heard() ? "" : " (no audio output: the gearbox alone)");
     std::printf("peak resident memory: %.0f MB\n", peakResidentMb());
     destroyWindow(*app);
     return 0;

@@ -10,6 +10,7 @@ Body::Body(std::unique_ptr<btCollisionShape> shape)
     : shape_(std::move(shape)),
       rigid_(std::make_unique<btRigidBody>(0.0f, nullptr, shape_.get()))
 {
+    rigid_->setUserPointer(this);
     publish();
 }
 
@@ -19,6 +20,7 @@ Body::Body(std::unique_ptr<btCompoundShape> shape, std::unique_ptr<btCollisionSh
     btVector3 inertia;
     child_->calculateLocalInertia(mass, inertia);
     rigid_ = std::make_unique<btRigidBody>(mass, nullptr, shape_.get(), inertia);
+    rigid_->setUserPointer(this);
     publish();
 }
 
@@ -124,6 +126,7 @@ void Body::publish()
     publishedCentre_ = rigid_->getWorldTransform();
     publishedLinear_ = rigid_->getLinearVelocity();
     publishedAngular_ = rigid_->getAngularVelocity();
+    publishedContactImpulse_ = touchImpulse;
     for (auto& wheel : wheels_) {
         wheel->publish();
     }

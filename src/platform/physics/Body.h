@@ -45,8 +45,14 @@ public:
     Vec3 angularVelocity() const;
     float mass() const;
 
+    // The impulse the body's own shape took from touching other bodies in the last substep of
+    // the published step (its wheels' ground contacts not counted); 0 when it touched nothing.
+    float contactImpulse() const { return publishedContactImpulse_; }
+
     btRigidBody& rigid() { return *rigid_; }
     std::vector<std::unique_ptr<Wheel>>& wheels() { return wheels_; }
+    // Set by the scene after each step, published with the rest.
+    float touchImpulse = 0.0f;
     void publish();
 
 private:
@@ -60,6 +66,7 @@ private:
     btTransform publishedCentre_;
     btVector3 publishedLinear_;
     btVector3 publishedAngular_;
+    float publishedContactImpulse_ = 0.0f;
     std::vector<std::unique_ptr<Wheel>> wheels_;
 };
 

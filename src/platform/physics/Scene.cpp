@@ -100,10 +100,26 @@ void Scene::beforeSubstep(btDynamicsWorld* world, float dt)
     }
 }
 
+// Sums what each dynamic body's contacts took in the last substep; only read, never changed.
+void Scene::gatherTouchImpulses()
+{
+    for (Body* body : dynamicBodies_) body->touchImpulse = 0.0f;
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        float sum = 0.0f;
+        for (int p = 0; p < manifold->getNumContacts(); ++p) sum += manifold->getContactPoint(p).getAppliedImpulse();
+        for (const btCollisionObject* object : {manifold->getBody0(), manifold->getBody1()}) {
+            auto* body = static_cast<Body*>(object->getUserPointer());
+            if (body != nullptr && !object->isStaticObject()) body->touchImpulse += sum;
+        }
+    }
+}
+
 void Scene::startStep(float seconds)
 {
     finishStep();
     world_->stepSimulation(seconds, maxSubsteps, substep);
+    gatherTouchImpulses();
     simulatedTime_ += seconds;
     running_ = true;
 }

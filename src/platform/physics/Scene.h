@@ -45,6 +45,7 @@ public:
 private:
     static void beforeSubstep(btDynamicsWorld* world, float dt);
     Body* add(std::unique_ptr<Body> body);
+    void gatherTouchImpulses();
 
     float skinWidth_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;

@@ -47,6 +47,11 @@ public:
     float axleSpeed() const { return publishedAxleSpeed_; }
     // Whether the wheel touched the ground in the last substep of the published step.
     bool onGround() const { return publishedOnGround_; }
+    // How fast the tyre slid over the ground in the last published step, along and across its
+    // rolling direction together (world units a second); 0 off the ground.
+    float slipSpeed() const { return publishedSlipSpeed_; }
+    // The static body the wheel stood on in the last published step; null off the ground.
+    const Body* ground() const { return publishedGround_; }
     // The attach point's placement in the world: the body's rotation at the attach point.
     Pose pose() const;
     const WheelDesc& desc() const { return desc_; }
@@ -54,10 +59,14 @@ public:
     // Simulation state, advanced by the step and published when it finishes.
     float spin = 0.0f;
     bool touching = false;
+    float slip = 0.0f;
+    const Body* standsOn = nullptr;
     void publish()
     {
         publishedAxleSpeed_ = spin;
         publishedOnGround_ = touching;
+        publishedSlipSpeed_ = slip;
+        publishedGround_ = standsOn;
     }
 
 private:
@@ -68,6 +77,8 @@ private:
     float steerAngle_ = 0.0f;
     float publishedAxleSpeed_ = 0.0f;
     bool publishedOnGround_ = false;
+    float publishedSlipSpeed_ = 0.0f;
+    const Body* publishedGround_ = nullptr;
 };
 
 }  // namespace physics

@@ -107,9 +107,12 @@ WheelContact touchGround(Wheel& wheel, Body& body, const Motion& motion, btColli
     const float reach = desc.suspensionTravel + desc.radius;
     FrontFaceRay ray(attach, attach + down * (reach + rayReserve));
     world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    wheel.slip = 0.0f;
+    wheel.standsOn = nullptr;
     if (!ray.hasHit()) {
         return contact;
     }
+    wheel.standsOn = static_cast<const Body*>(ray.m_collisionObject->getUserPointer());
     contact.touching = true;
     const float depth = reach - ray.m_closestHitFraction * (reach + rayReserve);
     contact.bias = depth > 0.0f ? std::min(contactErp * depth / dt, maxPushOut) : depth / dt;
@@ -127,6 +130,7 @@ WheelContact touchGround(Wheel& wheel, Body& body, const Motion& motion, btColli
     const float reference = std::max(std::fabs(along), 1.0f);
     const float longitudinalSlip = (wheel.spin * desc.radius - along) / reference;
     const float lateralSlip = std::atan2(std::fabs(v.dot(side)), reference);
+    wheel.slip = std::hypot(wheel.spin * desc.radius - along, v.dot(side));
     contact.forwardGrip = referenceGrip * relativeGrip(desc.longitudinal, longitudinalSlip);
     contact.sideGrip = referenceGrip * relativeGrip(desc.lateral, lateralSlip);
     return contact;

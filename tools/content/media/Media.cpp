@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/Media.h"
+#include "media/CarSoundFiles.h"
 #include "media/Dial.h"
 #include "media/Flares.h"
 #include "media/HelpPicture.h"
@@ -33,4 +34,5 @@ void makeMedia(const std::filesystem::path& dataFolder)
 {
     makePictures(dataFolder / "gfx");
     writeMusic(dataFolder / "sounds" / "music" / "baby.mp3");
+    writeCarSounds(dataFolder);
 }
