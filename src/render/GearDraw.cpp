@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/GearDraw.h"
 #include <GL/gl.h>
 #include "render/Font.h"

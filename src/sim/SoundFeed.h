@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Depends on sim/Simulation, race/PaceNotes and sound/CarSounds; reads, never changes.
 #include "race/PaceNotes.h"

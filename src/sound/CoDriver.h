@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Depends on platform/audio, sound/CarSounds, sound/SoundFiles and sound/WaveFile.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Depends on platform/audio, sound/SoundFiles and sound/SoundLoad.
 #include <array>

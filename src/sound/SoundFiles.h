@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound files the content tool makes and the game plays. Depends on nothing.
 #include <array>

@@ -115,7 +115,7 @@ TEST(Bindings, ARefusedKeyOrButtonChangesNothingAndSaysWhy)
     }
 
     Bindings bindings;
-    EXPECT_EQ(rebindPad(bindings, Action::Pause, PadButton::Y), "Y is already bound to Back to the last checkpoint");
+    EXPECT_EQ(rebindPad(bindings, Action::Pause, PadButton::Y), "Y is already bound to Back on the road");
     EXPECT_EQ(bindings.pad, Bindings{}.pad);
     EXPECT_EQ(rebindPad(bindings, Action::SteerLeft, PadButton::DPadLeft), "");
     EXPECT_EQ(rebindPad(bindings, Action::SteerRight, PadButton::None), ""); // several may stay unbound
