@@ -252,6 +252,7 @@ std::vector<std::string> resultLines(const App& app)
     std::vector<std::string> lines{"Time " + clockText(race.timeMs) + "   place " + std::to_string(place) + " of " +
                                    std::to_string(app.race.highscores.count())};
     const std::vector<int>& best = app.race.bestRun.ghost().checkpointMs;
+    if (!best.empty()) lines.push_back("The gap to the best run at each checkpoint:");
     std::string line;
     for (std::size_t i = 0; i < race.checkpointMs.size() && i < best.size(); ++i) {
         line += (i % 6 == 0 ? "" : "  ") + gapText(race.checkpointMs[i] - best[i]);
