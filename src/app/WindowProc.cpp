@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowProc.h"
 #include <GL/gl.h>
+#include <utility>
 #include "app/App.h"
 #include "app/Screens.h"
 #include "platform/canvas.h"
@@ -190,15 +191,13 @@ void padDown(App& app, platform::PadButton button)
         }
         return;
     }
-    switch (button) {
-    case PadButton::DPadUp: moveSelection(app, -1); break;
-    case PadButton::DPadDown: moveSelection(app, 1); break;
-    case PadButton::DPadLeft: stepLine(app, app.ui.selected, -1); break;
-    case PadButton::DPadRight: stepLine(app, app.ui.selected, 1); break;
-    case PadButton::A: chooseLine(app, app.ui.selected); break;
-    case PadButton::B:
-    case PadButton::Start: goBack(app); break;
-    default: break;
+    // The pad's buttons stand for the menu keys they do the work of.
+    constexpr std::pair<PadButton, Key> menuKeys[] = {
+        {PadButton::DPadUp, Key::Up},       {PadButton::DPadDown, Key::Down}, {PadButton::DPadLeft, Key::Left},
+        {PadButton::DPadRight, Key::Right}, {PadButton::A, Key::Return},      {PadButton::B, Key::Escape},
+        {PadButton::Start, Key::Escape}};
+    for (const auto& [pad, key] : menuKeys) {
+        if (pad == button) menuKey(app, key);
     }
 }
 

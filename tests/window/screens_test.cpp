@@ -68,6 +68,28 @@ TEST_F(ScreensTest, TheTitleIsDrivenByKeysAndMouse)
     runFrames(2);
 }
 
+// A controller alone gets through the menus: the pad moves the highlight, A chooses, B goes
+// back, and Start opens the pause menu in a race.
+TEST_F(ScreensTest, AControllerDrivesTheMenus)
+{
+    const auto tap = [](platform::PadButton button) {
+        platform::injectPadButton(button, true);
+        platform::injectPadButton(button, false);
+    };
+    open(Screen::Title);
+    tap(platform::PadButton::DPadDown);
+    tap(platform::PadButton::A);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->ui.screen, Screen::BestTimes);
+    tap(platform::PadButton::B);
+    tap(platform::PadButton::A);  // Drive
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->ui.screen, Screen::Race);
+    tap(platform::PadButton::Start);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->ui.screen, Screen::Pause);
+}
+
 // The pause menu holds the race; Restart puts the car back on the start with the clock cleared.
 TEST_F(ScreensTest, ThePauseMenuHoldsTheRaceAndRestarts)
 {
