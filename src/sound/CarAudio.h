@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Depends on platform/audio and the sound parts: sound/Gearbox, sound/EngineSound,
 // sound/CoDriver, sound/SoundLoad, sound/SoundFiles.
