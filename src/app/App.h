@@ -10,6 +10,7 @@
 #include "app/SettingsFile.h"
 #include "app/StatusMessage.h"
 #include "app/Views.h"
+#include "sound/AudioDevice.h"
 #include "sound/CarAudio.h"
 #include "sound/Sound.h"
 
@@ -58,6 +59,7 @@ struct App {
     FrameClock clock;            // the drawn frames' time
     DebugState debug;            // F2, F3 and Q
     Ui ui;                       // the screen that is up
+    AudioDevice audio;           // the one output the music and the car are heard on; closed last
     Sound sound;                 // the music
     CarAudio carAudio;           // the car's sounds and the co-driver
     bool paced = true;           // frames at most 60 a second; benchmarks turn it off

@@ -9,11 +9,17 @@
 
 namespace {
 
-// A fault the game recovers from: one line on the terminal, and the same on screen.
+// A fault the game recovers from: one line on the terminal.
+void printNotice(const std::string& notice)
+{
+    if (!notice.empty()) std::fprintf(stderr, "%s\n", notice.c_str());
+}
+
+// The same on screen as well.
 void tellPlayer(App& app, const std::string& notice)
 {
     if (notice.empty()) return;
-    std::fprintf(stderr, "%s\n", notice.c_str());
+    printNotice(notice);
     app.ui.status.show(notice);
 }
 
@@ -57,9 +63,9 @@ bool initScene(App& app)
     app.views.freeCamera.reset();
     tellPlayer(app, app.settingsNotice);
     for (const std::string& notice : notices) tellPlayer(app, notice);
-    for (const std::string& notice : app.carAudio.init()) std::fprintf(stderr, "%s\n", notice.c_str());
-    const std::string soundNotice = app.sound.init();
-    if (!soundNotice.empty()) std::fprintf(stderr, "%s\n", soundNotice.c_str());
+    printNotice(app.audio.open());
+    for (const std::string& notice : app.carAudio.init(app.audio.output())) printNotice(notice);
+    printNotice(app.sound.init(app.audio.output()));
     if (!app.settings.sound.musicOn) app.sound.stop();
     applySettings(app);
     placeCarCamera(app.views.carCamera, app.race.sim->physics().chassis->pose(),

@@ -1,91 +1,177 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/music.h"
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <AL/al.h>
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+#include "platform/mp3.h"
 
 namespace platform {
 
-struct MusicStream {
-    Mix_Music* track;
-};
-
 namespace {
 
-constexpr int mixRate = 44100;
-constexpr int mixChunkBytes = 2048;
+// Four buffers of 186 ms each: the thread, waking every 50 ms, keeps well ahead of the mix.
+constexpr int bufferCount = 4;
+constexpr std::size_t bufferFrames = 8192;
+constexpr auto refillEvery = std::chrono::milliseconds(50);
 constexpr int topLevel = 255;
 
 } // namespace
 
-bool openAudio(std::string& error)
+struct MusicStream {
+    Mp3Reader* reader = nullptr;              // the file, decoded as the buffers need it
+    ALuint voice = 0;                         // plays the queue
+    std::array<ALuint, bufferCount> buffers{}; // the queue's buffers, refilled in turn
+    std::vector<std::int16_t> decoded;        // one buffer's samples, decoded into before queueing
+    std::mutex lock;                          // held by every call and the thread's refills
+    std::condition_variable wake;             // ends the thread's wait on close
+    std::thread feeder;                       // refills the queue
+    bool active = false;                      // played and not stopped or run out
+    bool paused = false;                      // the pause state set last; play clears it
+    bool decodedAll = false;                  // the file has nothing more to queue
+    bool closing = false;                     // the thread is to end
+};
+
+namespace {
+
+// Decodes the next piece of the file into `buffer` and queues it; nothing at the file's end.
+void queueNext(MusicStream& music, ALuint buffer)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return false;
+    if (music.decodedAll) return;
+    const std::size_t frames = readMp3(*music.reader, music.decoded.data(), bufferFrames);
+    if (frames == 0) {
+        music.decodedAll = true;
+        return;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(mixRate, MIX_DEFAULT_FORMAT, 2, mixChunkBytes) != 0) {
-        error = Mix_GetError();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
+    alBufferData(buffer, AL_FORMAT_STEREO16, music.decoded.data(), static_cast<ALsizei>(frames * 4), mp3Rate);
+    alSourceQueueBuffers(music.voice, 1, &buffer);
 }
 
-void closeAudio()
+// Refills the buffers played through; the track ends once all are played and none is left to
+// queue. A voice that ran dry while the file still had music is started again.
+void topUp(MusicStream& music)
 {
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ALint played = 0;
+    alGetSourcei(music.voice, AL_BUFFERS_PROCESSED, &played);
+    for (ALint i = 0; i < played; ++i) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(music.voice, 1, &buffer);
+        queueNext(music, buffer);
+    }
+    ALint queued = 0;
+    alGetSourcei(music.voice, AL_BUFFERS_QUEUED, &queued);
+    if (queued == 0) {
+        music.active = false;
+        return;
+    }
+    ALint state = AL_STOPPED;
+    alGetSourcei(music.voice, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) alSourcePlay(music.voice);
 }
 
-MusicStream* openMusic(const std::string& path, std::string& error)
+void feed(MusicStream& music)
 {
-    Mix_Music* track = Mix_LoadMUS(path.c_str());
-    if (track == nullptr) {
-        error = Mix_GetError();
+    std::unique_lock<std::mutex> held(music.lock);
+    while (!music.closing) {
+        music.wake.wait_for(held, refillEvery);
+        if (music.active && !music.paused) topUp(music);
+    }
+}
+
+// Silences the voice and takes every buffer off its queue.
+void emptyQueue(MusicStream& music)
+{
+    alSourceStop(music.voice);
+    alSourcei(music.voice, AL_BUFFER, 0);
+    music.active = false;
+}
+
+} // namespace
+
+MusicStream* openMusic(AudioOutput&, const std::string& path, std::string& error)
+{
+    Mp3Reader* reader = openMp3(path, error);
+    if (reader == nullptr) return nullptr;
+    auto* music = new MusicStream;
+    music->reader = reader;
+    alGetError();
+    alGenSources(1, &music->voice);
+    alGenBuffers(bufferCount, music->buffers.data());
+    if (alGetError() != AL_NO_ERROR) {
+        error = "the audio output has no voice left for it";
+        alDeleteSources(1, &music->voice);
+        alDeleteBuffers(bufferCount, music->buffers.data());
+        closeMp3(reader);
+        delete music;
         return nullptr;
     }
-    return new MusicStream{track};
+    // At the listener, as the effects are.
+    alSourcei(music->voice, AL_SOURCE_RELATIVE, AL_TRUE);
+    music->decoded.resize(2 * bufferFrames);
+    music->feeder = std::thread(feed, std::ref(*music));
+    return music;
 }
 
 void closeMusic(MusicStream* music)
 {
     if (music == nullptr) return;
-    Mix_FreeMusic(music->track);
+    {
+        const std::lock_guard<std::mutex> held(music->lock);
+        music->closing = true;
+    }
+    music->wake.notify_one();
+    music->feeder.join();
+    emptyQueue(*music);
+    alDeleteSources(1, &music->voice);
+    alDeleteBuffers(bufferCount, music->buffers.data());
+    closeMp3(music->reader);
     delete music;
 }
 
-void playMusic(MusicStream* music)
+void playMusic(MusicStream& music)
 {
-    Mix_PlayMusic(music->track, 1);
+    const std::lock_guard<std::mutex> held(music.lock);
+    emptyQueue(music);
+    music.decodedAll = !rewindMp3(*music.reader);
+    for (ALuint buffer : music.buffers) queueNext(music, buffer);
+    music.active = true;
+    music.paused = false;
+    alSourcePlay(music.voice);
 }
 
-void stopMusic()
+void stopMusic(MusicStream& music)
 {
-    Mix_HaltMusic();
+    const std::lock_guard<std::mutex> held(music.lock);
+    emptyQueue(music);
 }
 
-bool musicPaused()
+bool musicPaused(MusicStream& music)
 {
-    return Mix_PausedMusic() != 0;
+    const std::lock_guard<std::mutex> held(music.lock);
+    return music.paused;
 }
 
-void setMusicPaused(bool paused)
+void setMusicPaused(MusicStream& music, bool paused)
 {
+    const std::lock_guard<std::mutex> held(music.lock);
+    music.paused = paused;
+    if (!music.active) return;
     if (paused) {
-        Mix_PauseMusic();
+        alSourcePause(music.voice);
     } else {
-        Mix_ResumeMusic();
+        alSourcePlay(music.voice);
     }
 }
 
-void setMusicVolume(int level)
+void setMusicVolume(MusicStream& music, int level)
 {
-    const int clamped = std::clamp(level, 0, topLevel);
-    Mix_VolumeMusic((clamped * MIX_MAX_VOLUME + topLevel / 2) / topLevel);
+    const std::lock_guard<std::mutex> held(music.lock);
+    alSourcef(music.voice, AL_GAIN, static_cast<float>(std::clamp(level, 0, topLevel)) / topLevel);
 }
 
 } // namespace platform

@@ -26,11 +26,10 @@ float ramp(float value, float from, float to) { return std::clamp((value - from)
 
 CarAudio::~CarAudio() { close(); }
 
-std::vector<std::string> CarAudio::init()
+std::vector<std::string> CarAudio::init(platform::AudioOutput* output)
 {
-    std::string error;
-    output_ = platform::openAudioOutput(error);
-    if (output_ == nullptr) return {"no sound effects: " + error + "; the game goes on without them"};
+    output_ = output;
+    if (output_ == nullptr) return {};
     std::vector<std::string> notices;
     engineSound_.load(*output_, notices);
     const std::array<const std::string*, loopCount> files{&soundFiles::tyres, &soundFiles::gravel, &soundFiles::wind,
@@ -55,7 +54,6 @@ void CarAudio::close()
     for (unsigned sound : loopSounds_) platform::deleteSound(*output_, sound);
     platform::deleteVoice(*output_, impactVoice_);
     platform::deleteSound(*output_, impactSound_);
-    platform::closeAudioOutput(output_);
     output_ = nullptr;
 }
 

@@ -24,9 +24,9 @@ public:
     CarAudio(const CarAudio&) = delete;
     CarAudio& operator=(const CarAudio&) = delete;
 
-    // Opens the output and loads the sounds. Returns one line for each thing that cannot be
-    // heard (no device, a sound file missing or damaged), none when all is well.
-    std::vector<std::string> init();
+    // Loads the sounds onto `output` (null: none, silent). Returns one line for each sound that
+    // cannot be heard (its file missing or damaged), none when all is well.
+    std::vector<std::string> init(platform::AudioOutput* output);
 
     // One drawn frame of `seconds` in which the car did `sounds`; it resumes after a pause.
     void update(const CarSounds& sounds, float seconds);
@@ -34,7 +34,7 @@ public:
     void pause();
     // A new race: silent calls and impacts, the engine at idle, the bends called again.
     void newRace();
-    // Closes the output (the game's window closes); silent from then on.
+    // Lets go of its sounds on the output (the game's window closes); silent from then on.
     void close();
 
     // Volumes 0 to 100.

@@ -4,29 +4,26 @@
 #include "platform/music.h"
 #include <algorithm>
 
-Sound::~Sound()
-{
-    platform::closeMusic(stream);
-    if (audioOpen) platform::closeAudio();
-}
+Sound::~Sound() { platform::closeMusic(stream_); }
 
-std::string Sound::init(const std::string& path)
+std::string Sound::init(platform::AudioOutput* output, const std::string& path)
 {
     volume = startVolume;
     playing = false;
+    platform::closeMusic(stream_);
+    stream_ = nullptr;
+    if (output == nullptr) return {};
     std::string error;
-    audioOpen = platform::openAudio(error);
-    if (!audioOpen) return "no sound: no audio device (" + error + "); the game goes on silently";
-    stream = platform::openMusic(platform::readPath(path), error);
-    if (stream == nullptr) return "no music: " + path + " cannot be played (" + error + ")";
+    stream_ = platform::openMusic(*output, platform::readPath(path), error);
+    if (stream_ == nullptr) return "no music: " + path + " cannot be played (" + error + ")";
     return {};
 }
 
 void Sound::play()
 {
-    if (stream != nullptr) {
-        platform::setMusicVolume(volume);
-        platform::playMusic(stream);
+    if (stream_ != nullptr) {
+        platform::setMusicVolume(*stream_, volume);
+        platform::playMusic(*stream_);
     }
     playing = true;
     channelPaused = false;
@@ -34,31 +31,31 @@ void Sound::play()
 
 void Sound::stop()
 {
-    if (stream != nullptr) platform::stopMusic();
+    if (stream_ != nullptr) platform::stopMusic(*stream_);
     playing = false;
 }
 
 void Sound::togglePause()
 {
-    const bool wasPaused = stream != nullptr ? platform::musicPaused() : channelPaused;
+    const bool wasPaused = stream_ != nullptr ? platform::musicPaused(*stream_) : channelPaused;
     channelPaused = !wasPaused;
-    if (stream != nullptr) platform::setMusicPaused(channelPaused);
+    if (stream_ != nullptr) platform::setMusicPaused(*stream_, channelPaused);
 }
 
 void Sound::volumeUp()
 {
     ++volume;
-    if (stream != nullptr) platform::setMusicVolume(volume);
+    if (stream_ != nullptr) platform::setMusicVolume(*stream_, volume);
 }
 
 void Sound::setVolumePercent(int percent)
 {
     volume = (std::clamp(percent, 0, 100) * 255 + 50) / 100;
-    if (stream != nullptr) platform::setMusicVolume(volume);
+    if (stream_ != nullptr) platform::setMusicVolume(*stream_, volume);
 }
 
 void Sound::volumeDown()
 {
     volume = volume >= 1 ? volume - 1 : 0;
-    if (stream != nullptr) platform::setMusicVolume(volume);
+    if (stream_ != nullptr) platform::setMusicVolume(*stream_, volume);
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "race/GhostFile.h"
 #include "race/HighscoreTable.h"
 #include "render/Skybox.h"
+#include "sound/AudioDevice.h"
 #include "sound/Sound.h"
 
 namespace {
@@ -226,10 +228,13 @@ TEST_F(BadInput, EveryReaderNamesItsDamagedFileInOneLineAndGivesNothing)
     }
 }
 
-// The music is heard or not; a file that cannot be played is named in the last line (the
-// decoder may add notes of its own before it), and the game runs silently.
+// The music is heard or not; a file that cannot be played is named in one line, and the game
+// runs silently. The audio library's silent back end stands in for a device.
 TEST_F(BadInput, UnplayableMusicIsNamedAndTheGameRunsSilently)
 {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    AudioDevice device;
+    ASSERT_EQ(device.open(), "");
     const std::string path = Sound::defaultPath;
     for (const Damage damage : {Damage::Missing, Damage::Empty, Damage::Garbage}) {
         SCOPED_TRACE(damageName(damage));
@@ -240,7 +245,7 @@ TEST_F(BadInput, UnplayableMusicIsNamedAndTheGameRunsSilently)
             ScratchFolder::write(path, damage == Damage::Empty ? std::string() : garbage());
         }
         Sound sound;
-        const std::string notice = sound.init();
+        const std::string notice = sound.init(device.output());
         EXPECT_NE(notice.find("baby.mp3"), std::string::npos) << notice;
         EXPECT_EQ(notice.find('\n'), std::string::npos);
         sound.play();

@@ -1,38 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 #include "GeneratedData.h"
+#include "platform/mp3.h"
 
 namespace {
 
-constexpr int rate = 44100;
+constexpr int rate = platform::mp3Rate;
 
-// The music decoded by the game's sound library into 16-bit stereo frames.
+// The music decoded as the game streams it, into 16-bit stereo frames.
 std::vector<int16_t> decodedMusic()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        ADD_FAILURE() << SDL_GetError();
+    std::string error;
+    platform::Mp3Reader* reader = platform::openMp3((sharedData() / "sounds/music/baby.mp3").string(), error);
+    if (reader == nullptr) {
+        ADD_FAILURE() << error;
         return {};
     }
+    constexpr std::size_t piece = 8192;
     std::vector<int16_t> samples;
-    if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 4096) != 0) {
-        ADD_FAILURE() << Mix_GetError();
-    } else {
-        Mix_Chunk* chunk = Mix_LoadWAV((sharedData() / "sounds/music/baby.mp3").c_str());
-        EXPECT_NE(chunk, nullptr) << Mix_GetError();
-        if (chunk != nullptr) {
-            samples.resize(chunk->alen / 2);
-            std::memcpy(samples.data(), chunk->abuf, samples.size() * 2);
-            Mix_FreeChunk(chunk);
-        }
-        Mix_CloseAudio();
-    }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::size_t frames = 0;
+    do {
+        samples.resize(samples.size() + 2 * piece);
+        frames = platform::readMp3(*reader, samples.data() + samples.size() - 2 * piece, piece);
+        samples.resize(samples.size() - 2 * (piece - frames));
+    } while (frames > 0);
+    platform::closeMp3(reader);
     return samples;
 }
 

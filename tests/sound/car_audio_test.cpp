@@ -10,6 +10,7 @@
 #include "physics/Ground.h"
 #include "physics/TestDrive.h"
 #include "sim/SoundFeed.h"
+#include "sound/AudioDevice.h"
 #include "sound/CarAudio.h"
 #include "sound/SoundFiles.h"
 
@@ -37,7 +38,8 @@ protected:
     void open()
     {
         start = Clock::now();
-        for (const std::string& notice : audio.init()) ADD_FAILURE() << notice;
+        ASSERT_EQ(device.open(), "");
+        for (const std::string& notice : audio.init(device.output())) ADD_FAILURE() << notice;
         frame = 0;
     }
 
@@ -58,11 +60,13 @@ protected:
     std::vector<std::int16_t> heard()
     {
         audio.close();
+        device.close();
         return WaveOutput::samples();
     }
 
     TestDrive car{flatGround(), Vector4(0.0f, 3.0f, 0.0f)};
     PaceNotes notes;
+    AudioDevice device;
     CarAudio audio;
     Clock::time_point start;
     long frame = 0;
@@ -222,8 +226,10 @@ TEST(BadSoundFiles, EachIsNamedInOneLineAndTheRestIsHeard)
     TestDrive car(flatGround(), Vector4(0.0f, 0.5f, 0.0f));
     std::vector<std::string> notices;
     {
+        AudioDevice device;
+        ASSERT_EQ(device.open(), "");
         CarAudio audio;
-        notices = audio.init();
+        notices = audio.init(device.output());
         DrivingKeys keys;
         keys.forward = true;
         keys.left = true;

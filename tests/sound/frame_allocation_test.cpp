@@ -7,6 +7,7 @@
 #include "physics/Ground.h"
 #include "physics/TestDrive.h"
 #include "sim/SoundFeed.h"
+#include "sound/AudioDevice.h"
 #include "sound/CarAudio.h"
 
 namespace {
@@ -40,8 +41,10 @@ TEST(SoundUpdate, AllocatesNothingAFrame)
     WaveOutput::file();
     useGameDataFolder();
     TestDrive car(flatGround(), Vector4(0.0f, 0.5f, 0.0f));
+    AudioDevice device;
+    ASSERT_EQ(device.open(), "");
     CarAudio audio;
-    ASSERT_TRUE(audio.init().empty());
+    ASSERT_TRUE(audio.init(device.output()).empty());
     DrivingKeys keys;
     keys.forward = true;
     const PaceNotes notes;
