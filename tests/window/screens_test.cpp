@@ -150,25 +150,16 @@ TEST_F(ScreensTest, TheBlurNeverSmearsTheClock)
     const auto white = [](const std::vector<std::uint8_t>& frame, std::size_t at) {
         return frame[at] == 255 && frame[at + 1] == 255 && frame[at + 2] == 255;
     };
-    // A digit's pixel: white with its black outline within two pixels (the sun behind the
-    // clock is white too, but has no outline, and the blur moves it).
-    const auto digit = [&white](const std::vector<std::uint8_t>& frame, int x, int y) {
-        if (!white(frame, (static_cast<std::size_t>(y) * 1024 + x) * 3)) return false;
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                const std::size_t at = (static_cast<std::size_t>(y + dy) * 1024 + x + dx) * 3;
-                if (frame[at] < 40 && frame[at + 1] < 40 && frame[at + 2] < 40) return true;
-            }
-        }
-        return false;
-    };
-    // Every pixel of the sharp frame's digits is white in the blurred frame too.
+    drawScene(*app, shownCamera(app->views));  // the same scene without the HUD over it
+    const std::vector<std::uint8_t> bare = readBackBuffer();
+    // The clock's pixels are those the HUD made white; each of them is white in the blurred frame too.
     int digits = 0, smeared = 0;
     for (int y = 480; y < 570; ++y) {
         for (int x = 380; x < 700; ++x) {
-            if (!digit(sharp, x, y)) continue;
+            const std::size_t at = (static_cast<std::size_t>(y) * 1024 + x) * 3;
+            if (!white(sharp, at) || white(bare, at)) continue;
             ++digits;
-            smeared += white(blurred, (static_cast<std::size_t>(y) * 1024 + x) * 3) ? 0 : 1;
+            smeared += white(blurred, at) ? 0 : 1;
         }
     }
     EXPECT_GT(digits, 100);
