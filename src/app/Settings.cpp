@@ -46,6 +46,5 @@ Quality matchingQuality(const DisplaySettings& display)
     return Quality::Custom;
 }
 
-int musicLevel(int volume) { return (std::clamp(volume, 0, 100) * topMusicLevel + 50) / 100; }
 
 int musicVolumeOf(int level) { return (std::clamp(level, 0, topMusicLevel) * 100 + topMusicLevel / 2) / topMusicLevel; }

@@ -36,7 +36,7 @@ void applyQuality(DisplaySettings& display, Quality quality);
 Quality matchingQuality(const DisplaySettings& display);
 
 struct SoundSettings {
-    int musicVolume = 20;    // 0..100; 20 is the music's start level of today (musicLevel)
+    int musicVolume = 20;    // 0..100; 20 is the music's start level of today (Sound::setVolumePercent)
     int effectsVolume = 100; // 0..100
     int voiceVolume = 100;   // 0..100, the co-driver's calls
     bool musicOn = true;     // music plays
@@ -45,8 +45,8 @@ struct SoundSettings {
     bool operator==(const SoundSettings&) const = default;
 };
 
-// A volume of 0..100 as the music player's level of 0..255, and back; each round trips.
-int musicLevel(int volume);
+// The music player's level (0..255, as + and - step it) as the settings' share of 0..100; a
+// share set through Sound::setVolumePercent comes back unchanged.
 int musicVolumeOf(int level);
 
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include "app/Settings.h"
+#include "sound/Sound.h"
 
 namespace {
 
@@ -47,13 +48,19 @@ TEST(Quality, PresetsSetTheirItemsAndAnyChangeMakesThemCustom)
     EXPECT_EQ(matchingQuality(filtered), Quality::Custom);
 }
 
+// The settings' share goes onto the music's levels and comes back unchanged from them.
 TEST(SoundVolume, MapsOntoTheMusicLevelsAndBackAndStartsAtTodaysLevel)
 {
-    EXPECT_EQ(musicLevel(0), 0);
-    EXPECT_EQ(musicLevel(100), 255);
-    EXPECT_NEAR(musicLevel(SoundSettings{}.musicVolume), 50, 1);
-    for (int volume = 0; volume <= 100; ++volume) EXPECT_EQ(musicVolumeOf(musicLevel(volume)), volume);
-    EXPECT_EQ(musicLevel(140), 255);
+    Sound music;  // without a device: only the level changes
+    const auto levelOf = [&music](int volume) {
+        music.setVolumePercent(volume);
+        return music.volume;
+    };
+    EXPECT_EQ(levelOf(0), 0);
+    EXPECT_EQ(levelOf(100), 255);
+    EXPECT_NEAR(levelOf(SoundSettings{}.musicVolume), 50, 1);
+    for (int volume = 0; volume <= 100; ++volume) EXPECT_EQ(musicVolumeOf(levelOf(volume)), volume);
+    EXPECT_EQ(levelOf(140), 255);
     EXPECT_EQ(musicVolumeOf(400), 100); // the + key can go past the top
 }
 
