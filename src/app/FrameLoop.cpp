@@ -115,7 +115,7 @@ void runFrame(App& app)
         advanceRace(app, now, frequency);
     }
     advanceViews(app);
-    advanceEffects(app.effects, app.settings.display, !app.views.freeCameraOn, app.clock.seconds());
+    advanceEffects(app.effects, app.settings.display, bubblesShown(app), app.clock.seconds());
     drawScreen(app);
 }
 
@@ -151,7 +151,7 @@ int runGame(const Options& options)
 {
     App app;
     loadSettings(app);
-    const bool fullScreen = options.windowChosen ? false : app.settings.display.fullScreen;
+    const bool fullScreen = options.fullScreen && app.settings.display.fullScreen;
     const int created = createWindow(app, "Rallodex", 1024, 768, fullScreen);
     if (created != windowOk) {
         std::fprintf(stderr, "Rallodex: %s (code %d)\n", windowResultText(created), created);

@@ -20,7 +20,6 @@ Options parseOptions(int argc, const char* const* argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--window") == 0) {
             options.fullScreen = false;
-            options.windowChosen = true;
         } else if (std::strcmp(argv[i], "--stage") == 0) {
             if (i + 1 == argc) {
                 options.error = "--stage needs a stage's name (alpine)";

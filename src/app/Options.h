@@ -5,7 +5,6 @@
 // The command line: `rallodex [--window] [--stage NAME] [--help] [--version]`.
 struct Options {
     bool fullScreen = true; // --window: a normal 1024x768 window instead, whatever the settings say
-    bool windowChosen = false; // --window was given
     std::string stage;      // --stage NAME: straight into that stage's race, no title
     bool help = false;      // --help: print the options and start nothing
     bool version = false;   // --version: print the version and start nothing

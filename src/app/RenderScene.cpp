@@ -81,13 +81,13 @@ void drawRunHud(const App& app)
     drawCourseMap(app.resources.courseMap, marks);
 }
 
+} // namespace
+
 bool bubblesShown(const App& app)
 {
     return app.settings.display.particles && !app.views.freeCameraOn &&
            carCameraView(app.views, app.settings.camera) != CameraView::Driver;
 }
-
-} // namespace
 
 void drawVehicle(const RenderResources& resources, const RaceSession& race, bool transparency, bool invisible)
 {

@@ -30,6 +30,10 @@ int drawWorld(const App& app, const Camera& camera);
 // sign, checkpoint count and map, as the HUD settings choose.
 void drawOverlays(App& app, bool withResults = true);
 
+// The bubbles are on and over a view from behind the car (not the free camera's or the
+// driver's seat's); only then are they drawn and moved.
+bool bubblesShown(const App& app);
+
 // The car at the poses of the last step, blended when `transparency` is on and fully
 // transparent when `invisible` (the driver's seat).
 void drawVehicle(const RenderResources& resources, const RaceSession& race, bool transparency, bool invisible);

@@ -14,5 +14,5 @@ void advanceEffects(SceneEffects& effects, const DisplaySettings& display, bool 
     const float framesPerSecond = 1.0f / seconds;
     if (display.fog) effects.fog.advance(framesPerSecond);
     effects.water.advance(framesPerSecond);
-    if (display.particles && bubblesShown) moveParticles(effects.bubbles);
+    if (bubblesShown) moveParticles(effects.bubbles);
 }
