@@ -151,6 +151,8 @@ int runGame(const Options& options)
 {
     App app;
     loadSettings(app);
+    // A stage named on the command line is the player's choice, as one made on the title is.
+    if (!options.stage.empty()) app.settings.stage = options.stage;
     const bool fullScreen = options.fullScreen && app.settings.display.fullScreen;
     const int created = createWindow(app, "Rallodex", 1024, 768, fullScreen);
     if (created != windowOk) {

@@ -140,7 +140,8 @@ void drawScene(App& app, const Camera& camera, void (*afterStage)(FrameStage))
     r.skybox.drawBehind(camera.eye.x, camera.eye.y, camera.eye.z, 100.0f, 100.0f, 100.0f);
     done(FrameStage::Sky);
     drawFlags(app.race.sim->course(), r.startFlag, r.finishFlag, r.textures);
-    effects.water.draw(r.effectTextures.water, display.transparency);
+    const Stage& stage = *app.race.stage;
+    if (stage.lake) effects.water.draw(r.effectTextures.water, display.transparency, stage.lakePlace);
     done(FrameStage::FlagsAndWater);
     effects.flare.lightSource.z = camera.eye.z - 50.0f;
     effects.flare.renderLensFlare(camera.eye, camera.yaw * degreesPerRadian - 90.0f, camera.pitch * degreesPerRadian);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 #include "app/App.h"
+#include "app/StageLoad.h"
+#include "app/StartUp.h"
 #include "platform/events.h"
 #include "race/RaceClock.h"
 #include "race/SplitGap.h"
@@ -83,9 +85,28 @@ void openPage(App& app, int page)
     app.ui.selected = 0;
 }
 
-std::vector<Item> titleItems()
+// The next stage `step` on (a choice steps on), loaded at once so the title shows it, and
+// remembered. A stage that cannot be loaded leaves the one there was, with a line saying why.
+void stepStage(App& app, int step)
 {
-    return {command("Drive", driveNewRace), command("Best times", [](App& app) {
+    const int count = static_cast<int>(std::size(stages));
+    const Stage& next = stages[cycled(static_cast<int>(app.race.stage - stages), count, step)];
+    std::string error;
+    std::vector<std::string> notices;
+    if (!loadStage(app, next, error, notices)) {
+        tellPlayer(app, error);
+        return;
+    }
+    for (const std::string& notice : notices) tellPlayer(app, notice);
+    app.settings.stage = next.name;
+    settingsChanged(app);
+    app.clock.hold();  // the load took no frame's time
+}
+
+std::vector<Item> titleItems(const App& app)
+{
+    return {command("Drive", driveNewRace), {"Stage", app.race.stage->title, stepStage},
+            command("Best times", [](App& app) {
                 app.ui.behindSettings = Screen::Title;
                 openScreen(app, Screen::BestTimes);
             }),
@@ -223,7 +244,7 @@ std::vector<Item> settingsItems(const App& app)
 std::vector<Item> items(const App& app)
 {
     switch (app.ui.screen) {
-    case Screen::Title: return titleItems();
+    case Screen::Title: return titleItems(app);
     case Screen::Pause: return pauseItems();
     case Screen::Results: return resultsItems();
     case Screen::Settings: return settingsItems(app);

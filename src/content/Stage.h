@@ -12,7 +12,7 @@ struct Stage {
     int firstWallMesh, lastWallMesh;   // the course's wall meshes, cooked for collision
     float start[3];                    // where a new race puts the car
     bool lake;                         // whether the stage has the animated lake surface
-    float lakeCentre[3];               // where the lake surface is laid (when `lake`)
+    float lakePlace[3];                // the lake surface's corner, its level in y (when `lake`)
     float fogColour[3];                // the haze's colour
     float lightAmbient, lightDiffuse;  // light 0's grey levels
 };

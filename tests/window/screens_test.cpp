@@ -50,6 +50,7 @@ TEST_F(ScreensTest, TheTitleIsDrivenByKeysAndMouse)
     runFrames(2);
     EXPECT_EQ(selectedLabel(), "Drive");
     press(Key::Down);
+    press(Key::Down);
     ASSERT_TRUE(settle());
     EXPECT_EQ(selectedLabel(), "Best times");
     press(Key::Return);
@@ -58,7 +59,7 @@ TEST_F(ScreensTest, TheTitleIsDrivenByKeysAndMouse)
     press(Key::Escape);
     ASSERT_TRUE(settle());
     EXPECT_EQ(app->ui.screen, Screen::Title);
-    click(2);
+    click(3);
     EXPECT_EQ(app->ui.screen, Screen::Settings);
     press(Key::Escape);
     ASSERT_TRUE(settle());
@@ -77,6 +78,7 @@ TEST_F(ScreensTest, AControllerDrivesTheMenus)
         platform::injectPadButton(button, false);
     };
     open(Screen::Title);
+    tap(platform::PadButton::DPadDown);
     tap(platform::PadButton::DPadDown);
     tap(platform::PadButton::A);
     ASSERT_TRUE(settle());
