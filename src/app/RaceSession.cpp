@@ -34,6 +34,7 @@ StepOutcome runRaceSteps(RaceSession& race, std::int64_t now, std::int64_t frequ
     outcome.steps = race.stepClock.stepsFor(now, frequency);
     outcome.finished = race.sim->runFrame(outcome.steps, race.input);
     if (outcome.finished) {
+        race.lastRun = race.sim->recording();
         // The table as it was before this time went in decides whether the run is a new best.
         for (const std::string& error : {race.bestRun.finish(race.sim->recording(), race.highscores),
                                          race.highscores.insert(race.sim->race().timeMs)}) {

@@ -24,6 +24,7 @@ struct RaceSession {
     HighscoreTable highscores;          // every finishing time, fastest first
     BestRun bestRun{stagePaths(stages[0]).ghost};  // the ghost raced against, and a new best
     PaceNotes paceNotes;                // the course's bends, for the sign
+    GhostRun lastRun;                   // the last run finished on this stage; no samples before one
 };
 
 // What a frame's steps did.

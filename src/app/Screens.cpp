@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "app/App.h"
+#include "app/ReplayScreen.h"
 #include "app/StageLoad.h"
 #include "app/StartUp.h"
 #include "platform/events.h"
@@ -110,7 +111,10 @@ std::vector<Item> titleItems(const App& app)
                 app.ui.behindSettings = Screen::Title;
                 openScreen(app, Screen::BestTimes);
             }),
-            command("Settings", openSettings), command("Quit", [](App&) { platform::postQuit(0); })};
+            command("Settings", openSettings),
+            command("Watch the best run", [](App& app) { watchRun(app, app.race.bestRun.best()); }),
+            command("Watch the last run", [](App& app) { watchRun(app, app.race.lastRun); }),
+            command("Quit", [](App&) { platform::postQuit(0); })};
 }
 
 std::vector<Item> pauseItems()
@@ -122,7 +126,10 @@ std::vector<Item> pauseItems()
 
 std::vector<Item> resultsItems()
 {
-    return {command("Race again", driveNewRace), command("Title", [](App& app) { openScreen(app, Screen::Title); })};
+    return {command("Race again", driveNewRace),
+            command("Watch this run", [](App& app) { watchRun(app, app.race.lastRun); }),
+            command("Watch the best run", [](App& app) { watchRun(app, app.race.bestRun.best()); }),
+            command("Title", [](App& app) { openScreen(app, Screen::Title); })};
 }
 
 const char* const qualityNames[] = {"Low", "Medium", "High", "Custom"};
@@ -249,7 +256,8 @@ std::vector<Item> items(const App& app)
     case Screen::Results: return resultsItems();
     case Screen::Settings: return settingsItems(app);
     case Screen::BestTimes: return {command("Back", goBack)};
-    case Screen::Race: break;
+    case Screen::Race:
+    case Screen::Replay: break;
     }
     return {};
 }
@@ -324,7 +332,8 @@ MenuPanel screenPanel(const App& app)
         panel.title = "Best times";
         panel.notes = timeLines(app.race.highscores);
         break;
-    case Screen::Race: break;
+    case Screen::Race:
+    case Screen::Replay: break;
     }
     return panel;
 }
@@ -367,6 +376,7 @@ void goBack(App& app)
         break;
     case Screen::BestTimes: openScreen(app, app.ui.behindSettings); break;
     case Screen::Race: openPauseMenu(app); break;
+    case Screen::Replay: openScreen(app, app.ui.behindReplay); break;
     }
 }
 
