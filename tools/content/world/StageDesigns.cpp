@@ -91,7 +91,7 @@ StageDesign forest()
 // snow and bare rock under a deep blue sky.
 StageDesign pass()
 {
-    constexpr double climb = 0.09, hairpin = 0.06, down = -0.05;
+    constexpr double climb = 0.045, hairpin = 0.02, down = -0.05;
     return {
         stageNamed("pass"),
         {4000.0, 0.0, -1200.0},
