@@ -64,6 +64,7 @@ void useStageWorld(RenderResources& r, Model world, const Stage& stage)
         r.light.ambient[i] = stage.lightAmbient;
         r.light.diffuse[i] = stage.lightDiffuse;
     }
+    for (int i = 0; i < 3; ++i) r.light.sceneAmbient[i] = stage.sceneAmbient[i];
 }
 
 void releaseFonts(RenderResources& r)

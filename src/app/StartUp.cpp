@@ -29,8 +29,6 @@ void setFixedState()
     glEnable(GL_TEXTURE_2D);
     glPolygonOffset(-0.01f, 2.0f);
     glEnable(GL_COLOR_MATERIAL);
-    const GLfloat ambient[] = {0.7f, 0.7f, 0.4f, 0.5f};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
     glEnable(GL_LIGHT0);
     glEnable(GL_LIGHT1);
     glEnable(GL_LIGHTING);

@@ -94,8 +94,8 @@ TEST(GeneratedStages, TheAutopilotsDriverRacesEveryStageWithoutAReset)
         ASSERT_TRUE(loaded.imported);
         const Mesh& road = loaded.world.meshes[stage.roadMesh];
         const std::vector<CentrePoint> line = centreLine(road);
-        TestDrive car(road, Vector4(stage.start[0], stage.start[1], stage.start[2]), loaded.checkpoints);
-        cookCourseMeshes(car.world, loaded.world);
+        TestDrive car(road, startOf(stage), loaded.checkpoints);
+        cookCourseMeshes(car.world, loaded.world, stage);
         Driver driver(car.sim.course());
         float lowest = 0.0f;
         while (car.sim.time() < 300.0 && !car.sim.race().finished && driver.resets() == 0) {
