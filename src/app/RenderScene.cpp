@@ -89,13 +89,25 @@ bool bubblesShown(const App& app)
            carCameraView(app.views, app.settings.camera) != CameraView::Driver;
 }
 
-void drawVehicle(const RenderResources& resources, const RaceSession& race, bool transparency, bool invisible)
+namespace {
+
+// The player's car at `poses`, blended when `transparency` is on and fully transparent when `invisible`.
+void drawPlayerCar(const RenderResources& resources, const CarPoses& poses, const float spin[4], float steer,
+                   bool transparency, bool invisible)
 {
     if (transparency) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
     glColor4f(1.0f, 1.0f, 1.0f, invisible ? 0.0f : 1.0f);
+    drawCar(resources.textures, resources.car, poses, spin, steer);
+    glDisable(GL_BLEND);
+}
+
+} // namespace
+
+void drawVehicle(const RenderResources& resources, const RaceSession& race, bool transparency, bool invisible)
+{
     const PhysicsWorld& physics = race.sim->physics();
     CarPoses poses;
     const auto wheels = physics.wheels();
@@ -104,16 +116,15 @@ void drawVehicle(const RenderResources& resources, const RaceSession& race, bool
     }
     poses.chassis = physics.chassis->pose();
     const DriveState& drive = race.sim->drive();
-    drawCar(resources.textures, resources.car, poses, drive.wheelSpin, drive.steerAngle);
-    glDisable(GL_BLEND);
+    drawPlayerCar(resources, poses, drive.wheelSpin, drive.steerAngle, transparency, invisible);
 }
 
-void drawRecordedCar(const RenderResources& resources, const GhostSample& sample)
+void drawRecordedCar(const RenderResources& resources, const GhostSample& sample, bool transparency)
 {
     CarPoses poses;
     for (int i = 0; i < 4; ++i) poses.wheels[i] = poseOf(sample.wheels[i]);
     poses.chassis = poseOf(sample.chassis);
-    drawCar(resources.textures, resources.car, poses, sample.spin, sample.steer);
+    drawPlayerCar(resources, poses, sample.spin, sample.steer, transparency, false);
 }
 
 void drawGhost(const RenderResources& resources, const RaceSession& race, bool ghostVisible)
@@ -155,7 +166,7 @@ void drawScene(App& app, const Camera& camera, void (*afterStage)(FrameStage))
     effects.flare.renderLensFlare(camera.eye, camera.yaw * degreesPerRadian - 90.0f, camera.pitch * degreesPerRadian);
     done(FrameStage::Flare);
     if (app.ui.screen == Screen::Replay) {
-        drawRecordedCar(r, replayCar(app.replay));
+        drawRecordedCar(r, replayCar(app.replay), display.transparency);
     } else {
         drawVehicle(r, app.race, display.transparency, carHidden(app.views, app.settings.camera));
         drawGhost(r, app.race, app.settings.ghostVisible);

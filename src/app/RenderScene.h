@@ -38,7 +38,7 @@ bool bubblesShown(const App& app);
 // The car at the poses of the last step, blended when `transparency` is on and fully
 // transparent when `invisible` (the driver's seat).
 void drawVehicle(const RenderResources& resources, const RaceSession& race, bool transparency, bool invisible);
-// The car as a recording left it, solid (a replay's car).
-void drawRecordedCar(const RenderResources& resources, const GhostSample& sample);
+// The car as a recording left it, drawn as the player's car is (a replay's car).
+void drawRecordedCar(const RenderResources& resources, const GhostSample& sample, bool transparency);
 // The best run's ghost where it was at this race time, once the clock runs and while it is shown.
 void drawGhost(const RenderResources& resources, const RaceSession& race, bool ghostVisible);
