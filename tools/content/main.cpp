@@ -4,9 +4,9 @@
 #include <exception>
 #include <filesystem>
 
-#include "media/Media.h"
-#include "world/World.h"
-#include "world/AtomicFile.h"
+#include "Media.h"
+#include "stage/World.h"
+#include "files/AtomicFile.h"
 
 int main(int argc, char** argv)
 {
