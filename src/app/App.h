@@ -37,6 +37,7 @@ struct Ui {
     int settingsPage = -1;                // the settings page open, -1 for the list of pages
     int selected = 0;                     // the highlighted line of the screen's menu
     int rebinding = -1;                   // the action waiting for its new key, -1 for none
+    int pointerX = -1, pointerY = -1;     // where the pointer was last seen, -1 before it was
     Screen behindReplay = Screen::Title;  // where leaving a replay goes back to
     ReplayView replayView = ReplayView::Trackside; // the replay's camera
     float titleSeconds = 0.0f;            // how far the title's camera has turned

@@ -208,9 +208,14 @@ void padDown(App& app, platform::PadButton button)
     }
 }
 
-// The mouse highlights the line under it and a click chooses it.
+// The mouse highlights the line under it and a click chooses it. Only a pointer that moves
+// highlights: one merely resting where a window opened (its middle) leaves Drive highlighted.
 void mouse(App& app, const platform::WindowMessage& message)
 {
+    const bool moved = app.ui.pointerX >= 0 && (message.x != app.ui.pointerX || message.y != app.ui.pointerY);
+    app.ui.pointerX = message.x;
+    app.ui.pointerY = message.y;
+    if (message.type == platform::MessageType::MouseMove && !moved) return;
     const int line = menuLineAt(screenPanel(app), message.x, message.y);
     if (line < 0 || app.ui.rebinding >= 0) return;
     app.ui.selected = line;

@@ -18,6 +18,7 @@ settings=$config/rallodex/settings.toml
 fail() { echo "FAIL: $*"; exit 1; }
 
 start_game() {
+    xdotool mousemove 1020 10  # the pointer away from where the menus will be
     (cd "$run" && exec "$game" "$@" 2>"$run/said") &
     pid=$!
     window=$(timeout 60 xdotool search --sync --name '^Rallodex$' | head -1) || fail "no window titled Rallodex"
@@ -27,7 +28,6 @@ start_game() {
         [ "$(convert "$run/shot.png" -format '%[max]' info:)" != 0 ] && break
         sleep 1
     done
-    xdotool mousemove 1020 10  # the mouse away from the menus
 }
 
 shot() {
