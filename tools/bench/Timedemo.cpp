@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <numeric>
 #include "FramePicture.h"
 #include "FrameStages.h"
@@ -12,6 +13,9 @@
 #include "platform/canvas.h"
 
 namespace {
+
+// The pictures cover the start straight: the first this many seconds of the run.
+constexpr double pictureSeconds = 12.0;
 
 using Clock = std::chrono::steady_clock;
 
@@ -25,6 +29,13 @@ void placeCar(App& app, const GhostSample& sample)
     DriveState& drive = app.race.sim->drive();
     drive.steerAngle = sample.steer;
     std::copy(std::begin(sample.spin), std::end(sample.spin), std::begin(drive.wheelSpin));
+}
+
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // The speed value the game derives from the chassis' move in one step (four times its length).
@@ -81,17 +92,20 @@ TimedemoFigures runTimedemo(App& app, const GhostRun& run, int every, const std:
     drawFrame(app, 0.0f);  // textures and buffers warm before the first timed frame
     for (std::size_t i = 0; i < samples.size(); i += step) {
         const Clock::time_point start = Clock::now();
+        const double cpuStart = processSeconds();
         placeCar(app, samples[i]);
         drawFrame(app, i > 0 ? speedBetween(samples[i - 1], samples[i]) : 0.0f, static_cast<float>(step * run.sampleSeconds));
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        figures.cpuMs += (processSeconds() - cpuStart) * 1e3;
         replayed.push_back(i);
-        if (!pictures.empty() && static_cast<double>(i) * run.sampleSeconds >= nextPicture) {
+        if (!pictures.empty() && static_cast<double>(i) * run.sampleSeconds >= nextPicture && nextPicture < pictureSeconds) {
             writeFramePicture(pictures + "/frame-" + std::to_string(i) + ".ppm");
             nextPicture += 0.5;
         }
     }
     figures.frames = static_cast<int>(ms.size());
     figures.meanMs = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
+    figures.cpuMs /= static_cast<double>(ms.size());
     std::vector<std::size_t> slowest(ms.size());
     std::iota(slowest.begin(), slowest.end(), std::size_t{0});
     const std::size_t slowCount = std::max<std::size_t>(1, ms.size() / 100);

@@ -11,6 +11,7 @@ struct App;
 struct TimedemoFigures {
     int frames = 0;              // one per sample replayed
     double meanMs = 0.0;         // the mean frame
+    double cpuMs = 0.0;          // the mean frame's processor time, the GL's threads included
     double slowPercentMs = 0.0;  // the fastest of the 1 % slowest frames
     double worstMs = 0.0;        // the slowest frame
     std::string slowStretch;     // the checkpoints nearest the 1 % slowest frames, as ranges ("3-5, 40")
@@ -18,8 +19,8 @@ struct TimedemoFigures {
 
 // Puts the car at every `every`-th sample of `run` in turn (its speed as one step's move gives
 // it) and draws each as in play: the chase view, the effects advanced, motion blur and HUD,
-// presented. With `pictures`, the frame of every half second of the run is also written there
-// as frame-<sample>.ppm.
+// presented. With `pictures`, the frame of every half second of the run's first twelve seconds
+// (the start straight) is also written there as frame-<sample>.ppm.
 TimedemoFigures runTimedemo(App& app, const GhostRun& run, int every, const std::string& pictures);
 
 // The checkpoints in `checkpoints` (unsorted, repeats allowed) as ascending ranges of

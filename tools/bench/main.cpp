@@ -9,7 +9,7 @@
 //   rallodex-bench <data folder> [frames per variant [picture folder]] [--stage NAME]
 //                  [--run GHOST FILE] [--timedemo-only] [--every N]
 // With a picture folder, each fixed view's frame is also written there as <view>-<before|after>.ppm,
-// and every half second of the timedemo as frame-<sample>.ppm.
+// and every half second of the timedemo's start straight as frame-<sample>.ppm.
 // --run replays that ghost file's run (by default the stage's own best run, when there is one);
 // --every N replays only every Nth step of it, for a quicker look.
 #include <sys/resource.h>
@@ -198,15 +198,15 @@ bool readRun(const std::string& path, GhostRun& run)
 void printTimedemo(App& app, const GhostRun& run, int every, const char* pictures)
 {
     std::printf("\ntimedemo: every %d of the %zu steps of a %.1f s run, chase view, blur and HUD, unpaced\n"
-                "%-8s %9s %9s %9s  %s\n",
-                every, run.samples.size(), run.timeMs / 1000.0, "", "mean ms", "1% ms", "worst ms",
+                "%-8s %9s %9s %9s %9s  %s\n",
+                every, run.samples.size(), run.timeMs / 1000.0, "", "mean ms", "1% ms", "worst ms", "cpu ms",
                 "checkpoints of the 1% slowest");
     for (const Detail& detail : details) {
         app.debug.fullDetail = detail.full;
         const bool picturesNow = pictures != nullptr && !detail.full;
         const TimedemoFigures figures = runTimedemo(app, run, every, picturesNow ? pictures : "");
-        std::printf("%-8s %9.1f %9.1f %9.1f  %s\n", detail.name, figures.meanMs, figures.slowPercentMs,
-                    figures.worstMs, figures.slowStretch.c_str());
+        std::printf("%-8s %9.1f %9.1f %9.1f %9.1f  %s\n", detail.name, figures.meanMs, figures.slowPercentMs,
+                    figures.worstMs, figures.cpuMs, figures.slowStretch.c_str());
     }
     app.debug.fullDetail = false;
 }
@@ -306,14 +306,18 @@ int main(int argc, char** argv)
         // Freshly made data has no cache yet: the game's first start writes it.
         if (timedStart() < 0.0) return 1;
     }
-    const double fromCache = timedStart();
-    std::filesystem::remove(cache);
-    const auto app = std::make_unique<App>();
-    const double fromImport = startToFirstFrame(*app);
-    if (fromCache < 0.0 || fromImport < 0.0) return 1;
     std::printf("stage %s\n", args.stage->name);
-    std::printf("start-up to the first frame: %.2f s from the cache, %.2f s from the scene import (%.1f x)\n",
-                fromCache, fromImport, fromImport / fromCache);
+    const auto app = std::make_unique<App>();
+    if (args.timedemoOnly) {
+        if (startToFirstFrame(*app) < 0.0) return 1;
+    } else {
+        const double fromCache = timedStart();
+        std::filesystem::remove(cache);
+        const double fromImport = startToFirstFrame(*app);
+        if (fromCache < 0.0 || fromImport < 0.0) return 1;
+        std::printf("start-up to the first frame: %.2f s from the cache, %.2f s from the scene import (%.1f x)\n",
+                    fromCache, fromImport, fromImport / fromCache);
+    }
     const char* pictures = args.pictures.empty() ? nullptr : args.pictures.c_str();
     if (!args.timedemoOnly) printFigures(*app, args.frames, pictures);
     if (replay) {
