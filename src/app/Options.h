@@ -2,17 +2,15 @@
 #pragma once
 #include <string>
 
-// The command line: `rallodex [--window] [--stage NAME] [--help] [--version]`.
+// The command line: `rallodex [--window] [--stage NAME] [--list-stages] [--help] [--version]`.
 struct Options {
     bool fullScreen = true; // --window: a normal 1024x768 window instead, whatever the settings say
     std::string stage;      // --stage NAME: straight into that stage's race, no title
+    bool listStages = false; // --list-stages: print the stages' names, one a line, and start nothing
     bool help = false;      // --help: print the options and start nothing
     bool version = false;   // --version: print the version and start nothing
     std::string error;      // a one-line reason when the command line is wrong; empty if right
 };
-
-// The stages there are, by the name --stage takes.
-constexpr const char* stageNames[] = {"alpine"};
 
 Options parseOptions(int argc, const char* const* argv);
 
@@ -21,3 +19,6 @@ const char* optionsHelp();
 
 // The line --version prints: "rallodex <version>".
 const char* versionLine();
+
+// What --list-stages prints: each stage's name on a line of its own.
+std::string stageList();

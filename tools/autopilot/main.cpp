@@ -5,6 +5,7 @@
 //   rallodex-autopilot <data folder>                 one race, then the finish checks
 //   rallodex-autopilot <data folder> --races N       N races, each started with Return after the first
 //   rallodex-autopilot <data folder> --soak SECONDS  races again and again
+// Each races the stage named by --stage NAME after the folder, else the first.
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -48,10 +49,11 @@ std::string splitsText(const std::vector<int>& raced, const std::vector<int>& be
 int raceOnce(App& app, const ScratchData& data)
 {
     std::vector<int> before;
-    if (const std::string error = readWrittenTimes(data.highscoreFile(), before); !error.empty()) return fail(error);
+    const std::filesystem::path highscores = data.highscoreFile(*app.race.stage);
+    if (const std::string error = readWrittenTimes(highscores, before); !error.empty()) return fail(error);
     const RaceOutcome outcome = driveRace(app, secondsLimit);
     if (!outcome.why.empty()) return fail(outcome.why);
-    if (const std::string error = checkFinish(data.highscoreFile(), before, outcome.displayed); !error.empty()) {
+    if (const std::string error = checkFinish(highscores, before, outcome.displayed); !error.empty()) {
         return fail(error);
     }
     std::printf("finished in %s after %d resets; %.1f s of wall time from the start line to the finish (%.2f x the race time)\n",
@@ -81,17 +83,31 @@ int race(App& app, const ScratchData& data, int count)
 
 int main(int argc, char** argv)
 {
+    // --stage NAME comes right after the folder and is taken off before the other options.
+    const Stage* stage = &stages[0];
+    std::vector<char*> args(argv, argv + argc);
+    if (argc >= 4 && std::string(argv[2]) == "--stage") {
+        stage = findStage(argv[3]);
+        if (stage == nullptr) {
+            std::fprintf(stderr, "%s: no stage is called '%s'\n", argv[0], argv[3]);
+            return 2;
+        }
+        args.erase(args.begin() + 2, args.begin() + 4);
+    }
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     const std::string option = argc == 4 ? argv[2] : "";
     const bool soaking = option == "--soak";
     const int races = option == "--races" ? std::atoi(argv[3]) : 1;
     if ((argc != 2 && !soaking && option != "--races") || races < 1) {
-        std::fprintf(stderr, "usage: %s <data folder> [--races N | --soak SECONDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <data folder> [--stage NAME] [--races N | --soak SECONDS]\n", argv[0]);
         return 2;
     }
     if (!isDataFolder(argv[1])) return 2;
     const ScratchData data(argv[1]);
     std::filesystem::current_path(data.runFolder());
     const auto app = std::make_unique<App>();
+    app->settings.stage = stage->name;
     const int created = createWindow(*app, "Rallodex", 1024, 768);
     if (created != windowOk) return fail(windowResultText(created));
     driveNewRace(*app);
