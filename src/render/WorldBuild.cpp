@@ -108,9 +108,13 @@ void releaseWorldBuffers(Model& world)
 
 void releaseWorldLists(DisplayLists& lists)
 {
-    // Each table was made as one block of consecutive lists.
-    for (std::vector<GLuint>* table : {&lists.immediateLists, &lists.arrayLists}) {
-        if (!table->empty()) glDeleteLists(table->front(), static_cast<GLsizei>(table->size()));
-        table->clear();
+    for (const std::vector<GLuint>* table : {&lists.immediateLists, &lists.arrayLists}) {
+        for (const GLuint list : *table) glDeleteLists(list, 1);
     }
+    for (const std::vector<std::vector<GLuint>>* tables : {&lists.levelImmediateLists, &lists.levelArrayLists}) {
+        for (const std::vector<GLuint>& table : *tables) {
+            for (const GLuint list : table) glDeleteLists(list, 1);
+        }
+    }
+    lists = DisplayLists{};
 }

@@ -76,11 +76,12 @@ bool drawOneFrame(App& app)
     }
 }
 
-// `app` started in a new window into the race, timed until its first frame is presented.
-// Negative when the start failed.
-double startToFirstFrame(App& app)
+// `app` started in a new window into the race on `stage`, timed until its first frame is
+// presented. Negative when the start failed.
+double startToFirstFrame(App& app, const Stage& stage)
 {
     app.paced = false;
+    app.settings.stage = stage.name;
     const Clock::time_point start = Clock::now();
     const int created = createWindow(app, "Rallodex", 1024, 768);
     if (created != windowOk) {
@@ -91,11 +92,11 @@ double startToFirstFrame(App& app)
     return drawOneFrame(app) ? secondsSince(start) : -1.0;
 }
 
-// The start-up of a fresh game, timed, and its window closed again.
-double timedStart()
+// The start-up of a fresh game on `stage`, timed, and its window closed again.
+double timedStart(const Stage& stage)
 {
     const auto app = std::make_unique<App>();
-    const double seconds = startToFirstFrame(*app);
+    const double seconds = startToFirstFrame(*app, stage);
     if (seconds >= 0.0) destroyWindow(*app);
     return seconds;
 }
@@ -301,19 +302,19 @@ int main(int argc, char** argv)
     const bool replay = !args.run.empty() || std::filesystem::exists(runFile);
     GhostRun run;
     if (replay && !readRun(runFile, run)) return 1;
-    const std::filesystem::path cache = data.bin() / "gfx" / "models" / "world.rdx";
+    const std::filesystem::path cache = stagePaths(*args.stage).worldCache;
     if (!std::filesystem::exists(cache)) {
         // Freshly made data has no cache yet: the game's first start writes it.
-        if (timedStart() < 0.0) return 1;
+        if (timedStart(*args.stage) < 0.0) return 1;
     }
     std::printf("stage %s\n", args.stage->name);
     const auto app = std::make_unique<App>();
     if (args.timedemoOnly) {
-        if (startToFirstFrame(*app) < 0.0) return 1;
+        if (startToFirstFrame(*app, *args.stage) < 0.0) return 1;
     } else {
-        const double fromCache = timedStart();
+        const double fromCache = timedStart(*args.stage);
         std::filesystem::remove(cache);
-        const double fromImport = startToFirstFrame(*app);
+        const double fromImport = startToFirstFrame(*app, *args.stage);
         if (fromCache < 0.0 || fromImport < 0.0) return 1;
         std::printf("start-up to the first frame: %.2f s from the cache, %.2f s from the scene import (%.1f x)\n",
                     fromCache, fromImport, fromImport / fromCache);
