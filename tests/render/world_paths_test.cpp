@@ -114,6 +114,12 @@ TEST_F(RenderTest, AFarMeshIsDrawnAtItsLevelAlikeByEveryPath)
             EXPECT_TRUE(drawWorld() == reference) << "path " << path << (lists ? " with lists" : "");
         }
     }
+    // Another stage's world takes this one's place: the levels' lists go with the rest.
+    const GLuint levelList = app->resources.lists.levelArrayLists[1][0];
+    ASSERT_TRUE(glIsList(levelList));
+    releaseWorldLists(app->resources.lists);
+    EXPECT_FALSE(glIsList(levelList));
+    EXPECT_TRUE(app->resources.lists.levelImmediateLists.empty());
 }
 
 TEST_F(WorldPathTest, TextureBindsAndTheWaterRule)
