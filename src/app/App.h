@@ -54,6 +54,7 @@ struct DebugState {
     bool readout = false;           // F2: frame rate and GL error lines
     const char* glError = nullptr;  // the last frame's GL error text
     int worldMeshesDrawn = 0;       // world meshes the last frame sent to GL
+    bool fullDetail = false;        // every world mesh at full detail, whatever its distance (the bench's "before")
 };
 
 // The running game: its parts, each handed on its own to the code that uses it.

@@ -43,7 +43,8 @@ int drawWorld(const App& app, const Camera& camera)
     const RenderResources& r = app.resources;
     const DisplaySettings& display = app.settings.display;
     const WorldView view{r.world, r.textures, display.culling ? &app.effects.flare : nullptr,
-                         display.displayLists ? &r.lists : nullptr, camera.eye, r.occlusionTestReady};
+                         display.displayLists ? &r.lists : nullptr, camera.eye, r.occlusionTestReady,
+                         !app.debug.fullDetail};
     switch (display.renderPath % 3) {
     case 0: return drawWorldImmediate(view);
     case 1: return drawWorldVertexArrays(view);

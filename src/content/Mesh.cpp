@@ -17,6 +17,7 @@ void Mesh::copyFrom(const Mesh& source)
     vertexCount = source.vertexCount;
     indexCount = source.indexCount;
     indices = source.indices;
+    levels = source.levels;
     positions = source.positions;
     normals = source.normals;
 }

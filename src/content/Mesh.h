@@ -5,6 +5,12 @@
 #include <vector>
 #include "math/BoundingBox.h"
 
+// A coarser triangle list of a mesh over the mesh's own vertices, for drawing it far off.
+struct DetailLevel {
+    std::vector<int32_t> indices;  // three per triangle, each in [0, vertexCount)
+    float error = 0.0f;            // how far its surface strays from the full mesh, in world units
+};
+
 // One drawable part of a model. The arrays are laid out for OpenGL vertex arrays and
 // buffer objects as they stand: positions and normals 4 floats per vertex (16-byte
 // stride), texture coordinates 2 floats per pair, 32-bit triangle-list indices.
@@ -26,6 +32,9 @@ struct Mesh {
     float shininess = 0.0f;
     std::vector<int32_t> cornerTexIndices;  // per triangle corner: index into texCoords
     int32_t cornerTexIndexCount = 0;
+    // Coarser triangle lists, each with fewer triangles and a larger error than the one before;
+    // their corners take the texture coordinates of their vertices.
+    std::vector<DetailLevel> levels;
     uint32_t positionBuffer = 0;
     uint32_t texCoordBuffer = 0;
     uint32_t normalBuffer = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -79,24 +80,54 @@ void readVertices(TextScanner& in, Mesh& mesh)
     }
 }
 
+// Each index must name one of the mesh's vertices.
+void readIndices(TextScanner& in, std::vector<int32_t>& indices, int32_t vertexCount)
+{
+    for (int32_t& index : indices) {
+        index = in.readInt();
+        if (index < 0 || index >= vertexCount) {
+            in.fail("index " + std::to_string(index) + " outside the " + std::to_string(vertexCount) + " vertices");
+        }
+        in.expectComma();
+    }
+}
+
 void readTriangles(TextScanner& in, Mesh& mesh)
 {
     mesh.indexCount = readCount(in, 1, "index count");
     mesh.indices.resize(static_cast<std::size_t>(mesh.indexCount));
-    for (int32_t& index : mesh.indices) {
-        index = in.readInt();
-        if (index < 0 || index >= mesh.vertexCount) {
-            in.fail("index " + std::to_string(index) + " outside the " +
-                    std::to_string(mesh.vertexCount) + " vertices");
-        }
-        in.expectComma();
-    }
+    readIndices(in, mesh.indices, mesh.vertexCount);
     mesh.cornerTexIndexCount = in.readInt();
     if (mesh.cornerTexIndexCount < 0 || mesh.cornerTexIndexCount > mesh.indexCount) {
         in.fail("corner count " + std::to_string(mesh.cornerTexIndexCount) +
                 " does not fit the index count " + std::to_string(mesh.indexCount));
     }
     mesh.cornerTexIndices.assign(mesh.indices.begin(), mesh.indices.begin() + mesh.cornerTexIndexCount);
+}
+
+// The coarser levels: each an error and a triangle list over the mesh's vertices, the errors
+// rising, each list shorter than the one before.
+void readLevels(TextScanner& in, Mesh& mesh)
+{
+    const int32_t count = readCount(in, 2, "level count");
+    mesh.levels.resize(static_cast<std::size_t>(count));
+    float lastError = 0.0f;
+    std::size_t lastSize = mesh.indices.size();
+    for (DetailLevel& level : mesh.levels) {
+        level.error = static_cast<float>(in.readReal());
+        if (!std::isfinite(level.error) || level.error < lastError) {
+            in.fail("level error not a finite number at least the one before");
+        }
+        in.expectComma();
+        const int32_t size = readCount(in, 1, "level index count");
+        if (static_cast<std::size_t>(size) >= lastSize || size % 3 != 0) {
+            in.fail("level index count " + std::to_string(size) + " not a shorter triangle list");
+        }
+        level.indices.resize(static_cast<std::size_t>(size));
+        readIndices(in, level.indices, mesh.vertexCount);
+        lastError = level.error;
+        lastSize = level.indices.size();
+    }
 }
 
 // A textured mesh is drawn through its texture coordinates at every corner.
@@ -121,6 +152,7 @@ std::vector<CachedMesh> parseCache(TextScanner& in)
         readVertices(in, cached.mesh);
         readTriangles(in, cached.mesh);
         checkTextured(in, cached.mesh);
+        readLevels(in, cached.mesh);
     }
     if (!in.atEnd()) in.fail("more data after the last mesh");
     return meshes;

@@ -38,7 +38,13 @@ void writeMesh(std::FILE* file, const Mesh& mesh, const std::string& name)
     for (int32_t i = 0; i < 2 * mesh.texCoordCount; ++i) std::fprintf(file, "%f,", mesh.texCoords[i]);
     std::fprintf(file, "%d\r\r\n", mesh.indexCount);
     for (int32_t i = 0; i < mesh.indexCount; ++i) std::fprintf(file, "%d,", mesh.indices[i]);
-    std::fprintf(file, "%d\r\r\n\r\r\n", mesh.cornerTexIndexCount);
+    std::fprintf(file, "%d\r\r\n%zu\r\r\n", mesh.cornerTexIndexCount, mesh.levels.size());
+    for (const DetailLevel& level : mesh.levels) {
+        std::fprintf(file, "%.9g,%zu\r\r\n", level.error, level.indices.size());
+        for (const int32_t index : level.indices) std::fprintf(file, "%d,", index);
+        std::fprintf(file, "\r\r\n");
+    }
+    std::fprintf(file, "\r\r\n");
 }
 
 // Every mesh must name a table entry that fits the one-token name field.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include "content/DetailLevels.h"
 #include "content/MeshImport.h"
 #include "content/ModelCache.h"
 #include "platform/fbx/SceneReader.h"
@@ -51,7 +52,11 @@ bool importScene(const std::string& path, ModelKind kind, CarModel& car, Model& 
         if (kind == ModelKind::Car) car.bounds.extend(mesh.positions.data(), static_cast<std::size_t>(mesh.vertexCount));
         ++slot;
     }
-    if (kind == ModelKind::World) writeCache(world, table, platform::writePath(cachePath));
+    if (kind == ModelKind::World) {
+        // The levels are made once, with the cache, so that the starts that read it pay nothing.
+        makeDetailLevels(world);
+        writeCache(world, table, platform::writePath(cachePath));
+    }
     return true;
 }
 

@@ -3,25 +3,39 @@
 #include "content/Mesh.h"
 #include "content/TextureTable.h"
 
-void sendCorners(const Mesh& mesh)
+const int32_t* levelIndices(const Mesh& mesh, int level)
 {
-    for (int32_t j = 0; j < mesh.indexCount; ++j) {
-        const int32_t v = mesh.indices[j];
+    return level < 0 ? mesh.indices.data() : mesh.levels[static_cast<std::size_t>(level)].indices.data();
+}
+
+int32_t levelIndexCount(const Mesh& mesh, int level)
+{
+    return level < 0 ? mesh.indexCount : static_cast<int32_t>(mesh.levels[static_cast<std::size_t>(level)].indices.size());
+}
+
+void sendCorners(const Mesh& mesh, int level)
+{
+    const int32_t* indices = levelIndices(mesh, level);
+    // The full list names each corner's texture coordinates; a level's corners take their vertex's.
+    const int32_t* texIndices = level < 0 ? mesh.cornerTexIndices.data() : indices;
+    const int32_t count = levelIndexCount(mesh, level);
+    for (int32_t j = 0; j < count; ++j) {
+        const int32_t v = indices[j];
         if (mesh.textured) {
-            glTexCoord2fv(&mesh.texCoords[2 * mesh.cornerTexIndices[j]]);
+            glTexCoord2fv(&mesh.texCoords[2 * texIndices[j]]);
         }
         glNormal3fv(&mesh.normals[4 * v]);
         glVertex3fv(&mesh.positions[4 * v]);
     }
 }
 
-void drawImmediate(const Mesh& mesh, bool useList, GLuint list)
+void drawImmediate(const Mesh& mesh, int level, bool useList, GLuint list)
 {
     glBegin(GL_TRIANGLES);
     if (useList) {
         glCallList(list);
     } else {
-        sendCorners(mesh);
+        sendCorners(mesh, level);
     }
     glEnd();
 }
@@ -56,7 +70,7 @@ void pointArrays(const Mesh& mesh)
     glNormalPointer(GL_FLOAT, 16, mesh.normals.data());
 }
 
-void drawArrays(const Mesh& mesh, bool useList, GLuint list)
+void drawArrays(const Mesh& mesh, int level, bool useList, GLuint list)
 {
     setMaterial(mesh);
     if (useList) {
@@ -64,7 +78,7 @@ void drawArrays(const Mesh& mesh, bool useList, GLuint list)
         return;
     }
     pointArrays(mesh);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, mesh.indices.data());
+    glDrawElements(GL_TRIANGLES, levelIndexCount(mesh, level), GL_UNSIGNED_INT, levelIndices(mesh, level));
 }
 
 bool isWater(const Mesh& mesh, const TextureTable& textures)

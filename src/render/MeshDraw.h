@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <GL/gl.h>
+#include <cstdint>
 
 struct Mesh;
 struct TextureTable;
 
-// Sends every triangle corner of `mesh`: texture coordinate (when textured), normal, vertex.
-void sendCorners(const Mesh& mesh);
-// One GL_TRIANGLES batch of the mesh, from `list` or corner by corner.
-void drawImmediate(const Mesh& mesh, bool useList, GLuint list);
-// The mesh's material, then its triangles from `list` or its client-side arrays.
-void drawArrays(const Mesh& mesh, bool useList, GLuint list);
+// The mesh's triangle list at `level`: its full list for -1, else that coarser level's.
+const int32_t* levelIndices(const Mesh& mesh, int level);
+int32_t levelIndexCount(const Mesh& mesh, int level);
+
+// Sends every triangle corner of `mesh` at `level`: texture coordinate (when textured),
+// normal, vertex.
+void sendCorners(const Mesh& mesh, int level);
+// One GL_TRIANGLES batch of the mesh at `level`, from `list` or corner by corner.
+void drawImmediate(const Mesh& mesh, int level, bool useList, GLuint list);
+// The mesh's material, then its triangles at `level` from `list` or its client-side arrays.
+void drawArrays(const Mesh& mesh, int level, bool useList, GLuint list);
 // Front-face ambient, diffuse, specular and shininess of the mesh.
 void setMaterial(const Mesh& mesh);
 // GL's initial front material and an upward current normal: what is drawn lit after a set of

@@ -50,6 +50,9 @@ void stopDrawing()
 
 bool setUpOcclusionTest()
 {
+    // Query objects belong to the context they were made in: a new context (a new window)
+    // starts without any, or it would test with names its GL never made and skip what shows.
+    queries.clear();
     if (!platform::hasExtension("GL_ARB_occlusion_query")) return false;
     genQueries = reinterpret_cast<PFNGLGENQUERIESARBPROC>(platform::procedureAddress("glGenQueriesARB"));
     beginQuery = reinterpret_cast<PFNGLBEGINQUERYARBPROC>(platform::procedureAddress("glBeginQueryARB"));

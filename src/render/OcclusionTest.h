@@ -4,8 +4,9 @@
 #include <vector>
 #include "math/BoundingBox.h"
 
-// Looks up the occlusion-query entry points; false, and nothing looked up, when the context
-// does not name the extension. Call it once the context is current.
+// Looks up the occlusion-query entry points and forgets the query objects of any earlier
+// context; false, and nothing looked up, when the context does not name the extension. Call it
+// once each new context is current.
 bool setUpOcclusionTest();
 
 // Whether any sample of each box, grown by a small margin, would pass the depth test against

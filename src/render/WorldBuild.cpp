@@ -35,22 +35,43 @@ void buildWorldBuffers(Model& world)
     glBindBufferARBEntry(GL_ARRAY_BUFFER_ARB, 0);
 }
 
+namespace {
+
+// One list of the mesh's corners at `level`.
+GLuint cornersList(const Mesh& mesh, int level)
+{
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    sendCorners(mesh, level);
+    glEndList();
+    return list;
+}
+
+// One list drawing the mesh at `level` from its arrays; the arrays must point at the mesh.
+GLuint arraysList(const Mesh& mesh, int level)
+{
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glDrawElements(GL_TRIANGLES, levelIndexCount(mesh, level), GL_UNSIGNED_INT, levelIndices(mesh, level));
+    glEndList();
+    return list;
+}
+
+}  // namespace
+
 void buildWorldLists(const Model& world, DisplayLists& lists)
 {
     // The tables are sized from the world, so a world of any size gets its lists.
     const auto count = static_cast<std::size_t>(world.count);
-    lists.immediateLists.resize(count);
-    lists.arrayLists.resize(count);
-    const GLuint immediateBase = count > 0 ? glGenLists(static_cast<GLsizei>(count)) : 0;
-    const GLuint arrayBase = count > 0 ? glGenLists(static_cast<GLsizei>(count)) : 0;
+    lists = DisplayLists{};
+    lists.levelImmediateLists.resize(count);
+    lists.levelArrayLists.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        lists.immediateLists[i] = immediateBase + static_cast<GLuint>(i);
-        lists.arrayLists[i] = arrayBase + static_cast<GLuint>(i);
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        glNewList(lists.immediateLists[i], GL_COMPILE);
-        sendCorners(world.meshes[i]);
-        glEndList();
+        const Mesh& mesh = world.meshes[i];
+        lists.immediateLists.push_back(cornersList(mesh, -1));
+        for (int level = 0; level < static_cast<int>(mesh.levels.size()); ++level) {
+            lists.levelImmediateLists[i].push_back(cornersList(mesh, level));
+        }
     }
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -65,9 +86,10 @@ void buildWorldLists(const Model& world, DisplayLists& lists)
             glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         }
         pointArrays(mesh);
-        glNewList(lists.arrayLists[i], GL_COMPILE);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, mesh.indices.data());
-        glEndList();
+        lists.arrayLists.push_back(arraysList(mesh, -1));
+        for (int level = 0; level < static_cast<int>(mesh.levels.size()); ++level) {
+            lists.levelArrayLists[i].push_back(arraysList(mesh, level));
+        }
     }
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -86,9 +108,13 @@ void releaseWorldBuffers(Model& world)
 
 void releaseWorldLists(DisplayLists& lists)
 {
-    // Each table was made as one block of consecutive lists.
-    for (std::vector<GLuint>* table : {&lists.immediateLists, &lists.arrayLists}) {
-        if (!table->empty()) glDeleteLists(table->front(), static_cast<GLsizei>(table->size()));
-        table->clear();
+    for (const std::vector<GLuint>* table : {&lists.immediateLists, &lists.arrayLists}) {
+        for (const GLuint list : *table) glDeleteLists(list, 1);
     }
+    for (const std::vector<std::vector<GLuint>>* tables : {&lists.levelImmediateLists, &lists.levelArrayLists}) {
+        for (const std::vector<GLuint>& table : *tables) {
+            for (const GLuint list : table) glDeleteLists(list, 1);
+        }
+    }
+    lists = DisplayLists{};
 }

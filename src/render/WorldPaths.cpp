@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 #include "render/GlExtensions.h"
+#include "render/DetailChoice.h"
 #include "render/MeshDraw.h"
 #include "render/OcclusionTest.h"
 
@@ -75,15 +76,16 @@ std::vector<int32_t> mayShow(const Model& world, const std::vector<int32_t>& far
     return shown;
 }
 
-// The steps every world path shares for each mesh in drawing order: bind its texture, then
-// let `drawMesh` (mesh, index) draw it. Returns the number drawn.
+// The steps every world path shares for each mesh in drawing order: bind its texture, choose
+// its level, then let `drawMesh` (mesh, index, level) draw it. Returns the number drawn.
 template <class DrawMesh>
 int drawWorldMeshes(const WorldView& view, bool arrays, DrawMesh drawMesh)
 {
     TextureBinder binder(arrays);
     const auto draw = [&](int32_t i) {
-        binder.bind(view.world.meshes[i], view.textures);
-        drawMesh(view.world.meshes[i], i);
+        const Mesh& mesh = view.world.meshes[i];
+        binder.bind(mesh, view.textures);
+        drawMesh(mesh, i, view.levels ? detailLevel(mesh, view.eye) : -1);
     };
     const bool testing = view.occlusionTest && view.culling != nullptr;
     int drawn = 0;
@@ -119,7 +121,7 @@ void disableArrays()
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 
-void drawFromBuffers(const Mesh& mesh)
+void drawFromBuffers(const Mesh& mesh, int level)
 {
     glBindBufferARBEntry(GL_ARRAY_BUFFER_ARB, mesh.positionBuffer);
     glVertexPointer(4, GL_FLOAT, 16, nullptr);
@@ -129,7 +131,7 @@ void drawFromBuffers(const Mesh& mesh)
     }
     glBindBufferARBEntry(GL_ARRAY_BUFFER_ARB, mesh.normalBuffer);
     glNormalPointer(GL_FLOAT, 16, nullptr);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, mesh.indices.data());
+    glDrawElements(GL_TRIANGLES, levelIndexCount(mesh, level), GL_UNSIGNED_INT, levelIndices(mesh, level));
 }
 
 // One flag model drawn with vertex arrays; slots without geometry are skipped.
@@ -141,7 +143,7 @@ void drawFlagModel(const Model& flag, const TextureTable& textures)
             continue;
         }
         binder.bind(mesh, textures);
-        drawArrays(mesh, false, 0);
+        drawArrays(mesh, -1, false, 0);
     }
 }
 
@@ -150,9 +152,10 @@ void drawFlagModel(const Model& flag, const TextureTable& textures)
 int drawWorldImmediate(const WorldView& view)
 {
     glColor3f(1.0f, 1.0f, 1.0f);
-    const int drawn = drawWorldMeshes(view, false, [&view](const Mesh& mesh, int32_t i) {
+    const int drawn = drawWorldMeshes(view, false, [&view](const Mesh& mesh, int32_t i, int level) {
         setMaterial(mesh);
-        drawImmediate(mesh, view.lists != nullptr, view.lists != nullptr ? view.lists->immediateLists[i] : 0);
+        const DisplayLists* lists = view.lists;
+        drawImmediate(mesh, level, lists != nullptr, lists != nullptr ? immediateList(*lists, i, level) : 0);
     });
     glFlush();
     return drawn;
@@ -162,8 +165,9 @@ int drawWorldVertexArrays(const WorldView& view)
 {
     enableArrays();
     glColor3f(1.0f, 1.0f, 1.0f);
-    const int drawn = drawWorldMeshes(view, true, [&view](const Mesh& mesh, int32_t i) {
-        drawArrays(mesh, view.lists != nullptr, view.lists != nullptr ? view.lists->arrayLists[i] : 0);
+    const int drawn = drawWorldMeshes(view, true, [&view](const Mesh& mesh, int32_t i, int level) {
+        const DisplayLists* lists = view.lists;
+        drawArrays(mesh, level, lists != nullptr, lists != nullptr ? arrayList(*lists, i, level) : 0);
     });
     disableArrays();
     return drawn;
@@ -172,9 +176,9 @@ int drawWorldVertexArrays(const WorldView& view)
 int drawWorldBufferObjects(const WorldView& view)
 {
     enableArrays();
-    const int drawn = drawWorldMeshes(view, true, [](const Mesh& mesh, int32_t) {
+    const int drawn = drawWorldMeshes(view, true, [](const Mesh& mesh, int32_t, int level) {
         setMaterial(mesh);
-        drawFromBuffers(mesh);
+        drawFromBuffers(mesh, level);
     });
     glBindBufferARBEntry(GL_ARRAY_BUFFER_ARB, 0);
     disableArrays();

@@ -14,6 +14,7 @@ struct WorldView {
     const DisplayLists* lists;  // replays each mesh's list instead of sending it; null sends it
     Vector4 eye;                // meshes are drawn nearest first from here
     bool occlusionTest;         // far meshes hidden behind nearer ones are skipped (with culling only)
+    bool levels;                // meshes far enough off are drawn at a coarser level (DetailChoice)
 };
 
 // The three world draw paths: immediate mode, vertex arrays, buffer objects (which needs

@@ -64,12 +64,13 @@ TEST_F(CacheTest, WritesTheByteExactFormat)
               "7.000000,1.000000,8.000000,0.000000,9.000000,0.000000,3\r\r\n"
               "0.000000,0.000000,1.000000,0.000000,0.250000,0.750000,3\r\r\n"
               "0,1,2,0\r\r\n"
+              "0\r\r\n"
               "\r\r\n"
               "0, ../bin/gfx/tacho.png\r\r\n"
               "1.000000,1.000000,1.000000,1.000000\r\r\n"
               "0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,"
               "0.000000,0.000000,0.000000,0.000000,0.000000\r\r\n"
-              "0\r\r\n0\r\r\n0\r\r\n0\r\r\n\r\r\n");
+              "0\r\r\n0\r\r\n0\r\r\n0\r\r\n0\r\r\n\r\r\n");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
@@ -78,7 +79,9 @@ TEST_F(CacheTest, RoundTripRoundsToSixDecimalsAndRestoresFourthComponents)
     Model world;
     world.allocate(2);
     world.meshes[0] = triangleMesh();
-    world.meshes[0].indices = {2, 1, 0};
+    world.meshes[0].indices = {2, 1, 0, 0, 1, 2};
+    world.meshes[0].indexCount = 6;
+    world.meshes[0].levels = {{{1, 2, 0}, 0.0625f}, {{}, 1.5f}};
     world.meshes[0].cornerTexIndexCount = 2;
     world.meshes[0].cornerTexIndices = {2, 1};
     TextureTable table = dialOnlyTable();
@@ -100,6 +103,11 @@ TEST_F(CacheTest, RoundTripRoundsToSixDecimalsAndRestoresFourthComponents)
     }
     EXPECT_EQ(mesh.texCoords, original.texCoords);
     EXPECT_EQ(mesh.indices, original.indices);
+    ASSERT_EQ(mesh.levels.size(), 2u);
+    for (std::size_t level = 0; level < 2; ++level) {
+        EXPECT_EQ(mesh.levels[level].indices, original.levels[level].indices);
+        EXPECT_EQ(mesh.levels[level].error, original.levels[level].error);
+    }
     EXPECT_EQ(mesh.cornerTexIndexCount, 2);
     EXPECT_EQ(mesh.cornerTexIndices, (std::vector<int32_t>{2, 1}));
     EXPECT_EQ(mesh.color, original.color);
@@ -180,6 +188,8 @@ struct CorruptCase {
 };
 
 const std::string header = "1\r\n0, x.png\r\n1,1,1,1\r\n0,0,0,1,0,0,0,1,0,0,0,1,0\r\n";
+// One vertex and two triangles on it, up to the level count.
+const std::string sixIndices = header + "1\r\n0,0,0,0,0,0,0\r\n6\r\n0,0,0,0,0,0,6\r\n";
 
 TEST_F(CacheTest, CorruptFilesAreRefusedWithOneLineNamingFileAndFault)
 {
@@ -195,7 +205,13 @@ TEST_F(CacheTest, CorruptFilesAreRefusedWithOneLineNamingFileAndFault)
         {header + "1000\r\n0,0,0,0,0,0,0\r\n0\r\n\r\n", "vertex count 1000 exceeds what the file holds"},
         {header + "1\r\n0,0,0,0,0,0,0\r\n3\r\n0,0,5,0\r\n\r\n", "index 5 outside the 1 vertices"},
         {header + "1\r\n0,0,0,0,0,0,0\r\n3\r\n0,0,0,4\r\n\r\n", "corner count 4 does not fit the index count 3"},
-        {header + "0\r\n0\r\n0\r\n0\r\n\r\n7\r\n", "line 10: more data after the last mesh"},
+        {header + "0\r\n0\r\n0\r\n0\r\n0\r\n\r\n7\r\n", "line 11: more data after the last mesh"},
+        {sixIndices + "1000\r\n", "level count 1000 exceeds what the file holds"},
+        {sixIndices + "1\r\n0.5,3\r\n0,0,1,\r\n", "index 1 outside the 1 vertices"},
+        {sixIndices + "1\r\n0.5,6\r\n0,0,0,0,0,0,\r\n", "level index count 6 not a shorter triangle list"},
+        {sixIndices + "1\r\n0.5,2\r\n0,0,\r\n", "level index count 2 not a shorter triangle list"},
+        {sixIndices + "2\r\n0.5,3\r\n0,0,0,\r\n0.25,0\r\n", "level error not a finite number at least the one before"},
+        {sixIndices + "1\r\n-1,0\r\n", "level error not a finite number at least the one before"},
         {header + "1\r\n0,0,0,0,0,0,0\r\n3\r\n0,0,", "file ends early"},
         {header + "1\r\n0,0,0,0,0,0,", "file ends early"},
         {"1\r\n1, x.png\r\n1,1,1,1\r\n0,0,0,1,0,0,0,1,0,0,0,1,0\r\n1\r\n0,0,0,0,0,0,0\r\n3\r\n0,0,0,0\r\n",

@@ -73,6 +73,55 @@ TEST_F(WorldPathTest, EveryPathDrawsTheSamePicture)
     }
 }
 
+// A square of half-width 40 at depth 400 across x as four triangles around a middle raised 30 towards
+// the eye, with a coarser level of two triangles over its corners. The level's stated error is
+// small, so that it is chosen from the origin.
+Mesh tent(float x, int texture)
+{
+    Mesh mesh = square(x, 0, -400, 40, texture);
+    mesh.positions.insert(mesh.positions.end(), {x, 0.0f, -370.0f, 1.0f});
+    mesh.normals.insert(mesh.normals.end(), {0.8f, 0.0f, 0.6f, 0.0f});  // lit darker than the corners
+    mesh.texCoords.insert(mesh.texCoords.end(), {0.5f, 0.5f});
+    mesh.vertexCount = 5;
+    mesh.texCoordCount = 5;
+    mesh.indices = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    mesh.indexCount = 12;
+    mesh.cornerTexIndices = mesh.indices;
+    mesh.cornerTexIndexCount = 12;
+    mesh.levels = {{{0, 1, 2, 0, 2, 3}, 0.01f}};
+    return mesh;
+}
+
+TEST_F(RenderTest, AFarMeshIsDrawnAtItsLevelAlikeByEveryPath)
+{
+    const int grass = addTexture("gfx/grass.bmp", {40, 200, 40});
+    setWorld({tent(-45, grass), tent(45, -1)});
+    app->resources.vboSupported = true;
+    computeWorldBounds(app->resources.world);
+    buildWorldBuffers(app->resources.world);
+    buildWorldLists(app->resources.world, app->resources.lists);
+    app->settings.display.culling = false;
+    app->debug.fullDetail = true;
+    const std::vector<std::uint8_t> whole = drawWorld();
+    app->debug.fullDetail = false;
+    app->settings.display.renderPath = 0;
+    const std::vector<std::uint8_t> reference = drawWorld();
+    EXPECT_FALSE(reference == whole) << "the level was not drawn";
+    for (int path : {0, 1, 2}) {
+        for (bool lists : {false, true}) {
+            app->settings.display.renderPath = path;
+            app->settings.display.displayLists = lists;
+            EXPECT_TRUE(drawWorld() == reference) << "path " << path << (lists ? " with lists" : "");
+        }
+    }
+    // Another stage's world takes this one's place: the levels' lists go with the rest.
+    const GLuint levelList = app->resources.lists.levelArrayLists[1][0];
+    ASSERT_TRUE(glIsList(levelList));
+    releaseWorldLists(app->resources.lists);
+    EXPECT_FALSE(glIsList(levelList));
+    EXPECT_TRUE(app->resources.lists.levelImmediateLists.empty());
+}
+
 TEST_F(WorldPathTest, TextureBindsAndTheWaterRule)
 {
     app->settings.display.culling = false;

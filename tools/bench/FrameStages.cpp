@@ -18,16 +18,6 @@ double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The checkpoint nearest to `point`.
-int nearestCheckpoint(const CheckpointList& course, const Vector4& point)
-{
-    int nearest = 0;
-    for (int i = 1; i < course.count; ++i) {
-        if ((course.positions[i] - point).length() < (course.positions[nearest] - point).length()) nearest = i;
-    }
-    return nearest;
-}
-
 // Stage times of the frame being drawn: each mark finishes the stage and starts the next.
 struct StageClock {
     Clock::time_point last;
@@ -74,6 +64,15 @@ double msPerFrame(int frames, Draw draw)
 }
 
 }  // namespace
+
+int nearestCheckpoint(const CheckpointList& course, const Vector4& point)
+{
+    int nearest = 0;
+    for (int i = 1; i < course.count; ++i) {
+        if ((course.positions[i] - point).length() < (course.positions[nearest] - point).length()) nearest = i;
+    }
+    return nearest;
+}
 
 const char* const frameStageNames[frameStageCount] = {"world", "sky", "flags+water", "flare", "car", "blur", "overlays"};
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "app/RenderScene.h"
+#include "race/CheckpointList.h"
 
 struct App;
 
@@ -15,6 +16,9 @@ struct CourseView {
 
 // The start, the approach to the sharpest bend, the run down to the lake, the approach to the finish.
 std::vector<CourseView> courseViews(const App& app);
+
+// The checkpoint nearest to `point` (0 on an empty course).
+int nearestCheckpoint(const CheckpointList& course, const Vector4& point);
 
 // Puts the car on the view's checkpoint and the car camera behind it.
 void showView(App& app, const CourseView& view);
