@@ -30,6 +30,12 @@ Options parseOptions(int argc, const char* const* argv)
                 options.error = "no stage is called '" + options.stage + "' (the stages: alpine)";
                 return options;
             }
+        } else if (std::strcmp(argv[i], "--verify") == 0) {
+            if (i + 1 == argc) {
+                options.error = "--verify needs a run file";
+                return options;
+            }
+            options.verify = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             options.help = true;
         } else if (std::strcmp(argv[i], "--version") == 0) {
@@ -44,13 +50,15 @@ Options parseOptions(int argc, const char* const* argv)
 
 const char* optionsHelp()
 {
-    return "Usage: rallodex [--window] [--stage NAME] [--help] [--version]\n"
+    return "Usage: rallodex [--window] [--stage NAME] [--verify FILE] [--help] [--version]\n"
            "A time trial on a mountain stage. The game opens on its title screen; without options it\n"
            "fills the screen at the desktop's own resolution (the display mode is never changed),\n"
            "or keeps to a window when the settings say so.\n"
            "\n"
            "  --window       play in a 1024x768 window (it can be resized)\n"
            "  --stage NAME   start straight into the race on stage NAME (alpine), skipping the title\n"
+           "  --verify FILE  race the run file's inputs again without a window and say whether its\n"
+           "                 times are proven (exit code 0) or which checkpoint differs (1)\n"
            "  --help         show this text and quit\n"
            "  --version      show the version and quit\n"
            "\n"
@@ -60,3 +68,5 @@ const char* optionsHelp()
 
 // RALLODEX_VERSION is the CMake project's version, set for this file by the build.
 const char* versionLine() { return "rallodex " RALLODEX_VERSION "\n"; }
+
+const char* versionNumber() { return RALLODEX_VERSION; }

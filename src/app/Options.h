@@ -2,10 +2,11 @@
 #pragma once
 #include <string>
 
-// The command line: `rallodex [--window] [--stage NAME] [--help] [--version]`.
+// The command line: `rallodex [--window] [--stage NAME] [--verify FILE] [--help] [--version]`.
 struct Options {
     bool fullScreen = true; // --window: a normal 1024x768 window instead, whatever the settings say
     std::string stage;      // --stage NAME: straight into that stage's race, no title
+    std::string verify;     // --verify FILE: prove the run file's times, no window, then quit
     bool help = false;      // --help: print the options and start nothing
     bool version = false;   // --version: print the version and start nothing
     std::string error;      // a one-line reason when the command line is wrong; empty if right
@@ -21,3 +22,5 @@ const char* optionsHelp();
 
 // The line --version prints: "rallodex <version>".
 const char* versionLine();
+// The version alone, as run files name it: "1.0.0".
+const char* versionNumber();

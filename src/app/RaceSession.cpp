@@ -2,22 +2,22 @@
 #include "app/RaceSession.h"
 #include <algorithm>
 #include "content/Model.h"
-#include "physics/PhysicsSetup.h"
+#include "app/Options.h"
+#include "platform/places.h"
+#include "race/GhostFile.h"
+#include "sim/StageSimulation.h"
 
 bool loadRaceSession(RaceSession& race, const Model& world, std::string& error, std::vector<std::string>& notices)
 {
-    std::unique_ptr<PhysicsWorld> physics = createPhysicsWorld(world, dataPaths::worldScene, error);
-    if (!physics) return false;
-    CheckpointList course;
-    if (!course.load(error)) return false;
+    race.sim = createStageSimulation(world, stages[0], versionNumber(), error);
+    if (!race.sim) return false;
+    const CheckpointList& course = race.sim->course();
     for (const std::string& notice :
          {race.highscores.load(),
           race.bestRun.load(race.highscores, static_cast<std::size_t>(std::max(course.count - 2, 0)))}) {
         if (!notice.empty()) notices.push_back(notice);
     }
-    cookCourseMeshes(*physics, world);
     race.paceNotes = PaceNotes(course);
-    race.sim = std::make_unique<Simulation>(std::move(physics), std::move(course));
     return true;
 }
 
@@ -25,10 +25,12 @@ StepOutcome runRaceSteps(RaceSession& race, std::int64_t now, std::int64_t frequ
 {
     StepOutcome outcome;
     outcome.steps = race.stepClock.stepsFor(now, frequency);
-    outcome.finished = race.sim->runFrame(outcome.steps, race.input);
+    outcome.finished = race.sim->runFrame(outcome.steps, race.input, race.driver);
     if (outcome.finished) {
         // The table as it was before this time went in decides whether the run is a new best.
-        for (const std::string& error : {race.bestRun.finish(race.sim->recording(), race.highscores),
+        const GhostRun& run = race.sim->recording();
+        for (const std::string& error : {saveRun(platform::writePath(race.lastRun), run, "last run"),
+                                         race.bestRun.finish(run, race.highscores),
                                          race.highscores.insert(race.sim->race().timeMs)}) {
             if (!error.empty()) outcome.errors.push_back(error);
         }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "content/DataPaths.h"
+#include "content/Stage.h"
 #include "race/BestRun.h"
 #include "race/HighscoreTable.h"
 #include "race/PaceNotes.h"
@@ -20,6 +21,8 @@ struct RaceSession {
     StepInput input;                    // the keys sampled for this frame's steps
     HighscoreTable highscores;          // every finishing time, fastest first
     BestRun bestRun{dataPaths::ghost};  // the ghost raced against, and a new best
+    std::string lastRun = stagePaths(stages[0]).lastRun;  // where the last finished run is kept
+    StepDriver* driver = nullptr;       // when set, chooses each step's keys (the autopilot)
     PaceNotes paceNotes;                // the course's bends, for the sign
 };
 
@@ -27,7 +30,7 @@ struct RaceSession {
 struct StepOutcome {
     int steps = 0;          // the steps run
     bool finished = false;  // a step crossed the finish
-    std::vector<std::string> errors;  // a time or ghost that could not be saved
+    std::vector<std::string> errors;  // a time or run that could not be saved
 };
 
 // The physics world over `world`, the course, the times and the ghost. False with the fault in
@@ -35,7 +38,7 @@ struct StepOutcome {
 bool loadRaceSession(RaceSession& race, const Model& world, std::string& error, std::vector<std::string>& notices);
 
 // Runs the steps the wall time since the last frame calls for (counter reading `now` of
-// `frequency` a second); a finish stores its time and a new best run.
+// `frequency` a second); a finish stores its time, the run as the last one and a new best run.
 StepOutcome runRaceSteps(RaceSession& race, std::int64_t now, std::int64_t frequency);
 
 // The wall time until the next stepped frame never becomes steps, and a tap of R made

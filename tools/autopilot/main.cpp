@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Races the generated course in the real game: the game core in a real window, keys sent
-// through the platform's event queue, in a scratch copy of the data folder.
+// Races the generated course in the real game: the game core in a real window, the driver
+// choosing each step's keys from the simulation, in a scratch copy of the data folder.
 //
 //   rallodex-autopilot <data folder>                 one race, then the finish checks
 //   rallodex-autopilot <data folder> --races N       N races, each started with Return after the first
 //   rallodex-autopilot <data folder> --soak SECONDS  races again and again
+//   rallodex-autopilot <data folder> --headless      one race in the simulation alone, no window, unpaced
+// --save-run FILE, after the others, writes the (last) race's run file there: `rallodex --verify FILE` proves it.
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -17,10 +19,13 @@
 #include "Soak.h"
 #include <memory>
 #include "app/App.h"
+#include "app/Options.h"
 #include "app/Screens.h"
 #include "app/Window.h"
+#include "race/GhostFile.h"
 #include "race/RaceClock.h"
 #include "race/SplitGap.h"
+#include "sim/StageSimulation.h"
 
 namespace {
 
@@ -43,6 +48,13 @@ std::string splitsText(const std::vector<int>& raced, const std::vector<int>& be
     return text;
 }
 
+void printFinish(const RaceOutcome& outcome)
+{
+    std::printf("finished in %s after %d resets; %.1f s of wall time from the start line to the finish (%.2f x the race time)\n",
+                outcome.displayed.c_str(), outcome.resets, outcome.wallSeconds,
+                outcome.wallSeconds * 1000.0 / std::max(outcome.timeMs, 1));
+}
+
 // One race and its checks; after its result line, the gaps to the ghost it raced against (if
 // it had one) and the best run kept now.
 int raceOnce(App& app, const ScratchData& data)
@@ -54,9 +66,7 @@ int raceOnce(App& app, const ScratchData& data)
     if (const std::string error = checkFinish(data.highscoreFile(), before, outcome.displayed); !error.empty()) {
         return fail(error);
     }
-    std::printf("finished in %s after %d resets; %.1f s of wall time from the start line to the finish (%.2f x the race time)\n",
-                outcome.displayed.c_str(), outcome.resets, outcome.wallSeconds,
-                outcome.wallSeconds * 1000.0 / std::max(outcome.timeMs, 1));
+    printFinish(outcome);
     const GhostRun& raced = app.race.bestRun.ghost();
     if (!raced.samples.empty()) {
         std::printf("splits: %s\n", splitsText(app.race.sim->race().checkpointMs, raced.checkpointMs).c_str());
@@ -77,25 +87,77 @@ int race(App& app, const ScratchData& data, int count)
     return 0;
 }
 
+// Writes the finished race's run file; an error line when it cannot.
+int saveRunFile(const Simulation& sim, const std::string& path)
+{
+    if (path.empty()) return 0;
+    if (const std::string error = saveRun(path, sim.recording(), "run"); !error.empty()) return fail(error);
+    std::printf("run saved as %s\n", path.c_str());
+    return 0;
+}
+
+// The window's races, the soak, or one race unseen, as the command line asks.
+struct Command {
+    int races = 1;
+    double soakSeconds = 0.0;  // above 0: soak instead of racing
+    bool headless = false;
+    std::string saveRun;       // the run file to write after the last race; empty for none
+};
+
+bool parseCommand(int argc, char** argv, Command& command)
+{
+    for (int i = 2; i < argc; ++i) {
+        const std::string option = argv[i];
+        const bool valued = option == "--races" || option == "--soak" || option == "--save-run";
+        if (valued && i + 1 == argc) return false;
+        if (option == "--races") {
+            command.races = std::atoi(argv[++i]);
+        } else if (option == "--soak") {
+            command.soakSeconds = std::atof(argv[++i]);
+            if (command.soakSeconds <= 0.0) return false;
+        } else if (option == "--save-run") {
+            command.saveRun = std::filesystem::absolute(argv[++i]).string();
+        } else if (option == "--headless") {
+            command.headless = true;
+        } else {
+            return false;
+        }
+    }
+    return command.races >= 1 && !(command.headless && (command.races > 1 || command.soakSeconds > 0.0));
+}
+
+int raceHeadless(const std::string& saveRunPath)
+{
+    std::string error;
+    std::unique_ptr<Simulation> sim = loadStageSimulation(stages[0], versionNumber(), error);
+    if (!sim) return fail(error);
+    sim->newRace();
+    const RaceOutcome outcome = raceUnseen(*sim, secondsLimit);
+    if (!outcome.why.empty()) return fail(outcome.why);
+    printFinish(outcome);
+    return saveRunFile(*sim, saveRunPath);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string option = argc == 4 ? argv[2] : "";
-    const bool soaking = option == "--soak";
-    const int races = option == "--races" ? std::atoi(argv[3]) : 1;
-    if ((argc != 2 && !soaking && option != "--races") || races < 1) {
-        std::fprintf(stderr, "usage: %s <data folder> [--races N | --soak SECONDS]\n", argv[0]);
+    Command command;
+    if (argc < 2 || !parseCommand(argc, argv, command)) {
+        std::fprintf(stderr, "usage: %s <data folder> [--races N | --soak SECONDS | --headless] [--save-run FILE]\n",
+                     argv[0]);
         return 2;
     }
     if (!isDataFolder(argv[1])) return 2;
     const ScratchData data(argv[1]);
     std::filesystem::current_path(data.runFolder());
+    if (command.headless) return raceHeadless(command.saveRun);
     const auto app = std::make_unique<App>();
     const int created = createWindow(*app, "Rallodex", 1024, 768);
     if (created != windowOk) return fail(windowResultText(created));
     driveNewRace(*app);
-    const int code = soaking ? soak(*app, std::atof(argv[3])) : race(*app, data, races);
+    int code = command.soakSeconds > 0.0 ? soak(*app, command.soakSeconds) : race(*app, data, command.races);
+    if (code == 0 && command.soakSeconds <= 0.0) code = saveRunFile(*app->race.sim, command.saveRun);
     destroyWindow(*app);
     return code;
 }
