@@ -9,11 +9,12 @@ using platform::Key;
 class CheckpointViewTest : public GameWindow {
 protected:
     // The race times of the first two checkpoints after the start line reached at full
-    // throttle from the start, W held through the game's own input.
+    // throttle from the start, W held through the game's own input; frames of six steps.
     std::vector<int> fullThrottleTimes()
     {
+        frameTicks = ticksPerSecond / 10;
         platform::injectKey(Key::W, true);
-        for (int frame = 0; frame < 1200 && app->race.sim->race().checkpointMs.size() < 2; ++frame) runFrames(1);
+        for (int frame = 0; frame < 200 && app->race.sim->race().checkpointMs.size() < 2; ++frame) runFrames(1);
         platform::injectKey(Key::W, false);
         return app->race.sim->race().checkpointMs;
     }

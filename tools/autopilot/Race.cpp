@@ -9,6 +9,8 @@
 #include "RaceWatch.h"
 #include "app/FrameLoop.h"
 #include "app/App.h"
+#include "platform/clock.h"
+#include "sim/StepClock.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "race/RaceClock.h"
@@ -18,8 +20,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Handles every waiting message, then draws one frame. False once the game quit.
-bool drawOneFrame(App& app)
+bool drawOneFrame(App& app, FrameTime& time)
 {
+    time.beforeFrame();
     for (;;) {
         const PassResult result = framePass(app);
         if (result == PassResult::Quit) return false;
@@ -52,10 +55,10 @@ private:
 };
 
 // One timed frame; false once the game quit.
-bool timedFrame(App& app, FrameStats& stats)
+bool timedFrame(App& app, FrameTime& time, FrameStats& stats)
 {
     const Clock::time_point start = Clock::now();
-    if (!drawOneFrame(app)) return false;
+    if (!drawOneFrame(app, time)) return false;
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     stats.add(ms, app.debug.glError != reinterpret_cast<const char*>(gluErrorString(GL_NO_ERROR)));
     return true;
@@ -64,11 +67,11 @@ bool timedFrame(App& app, FrameStats& stats)
 const Simulation& sim(const App& app) { return *app.race.sim; }
 
 // The finished race for a second of frames: the clock must not move.
-std::string checkClockStopped(App& app, FrameStats& stats)
+std::string checkClockStopped(App& app, FrameTime& time, FrameStats& stats)
 {
     const int frozen = sim(app).race().timeMs;
     for (int i = 0; i < 60; ++i) {
-        if (!timedFrame(app, stats)) return "the game quit after the finish";
+        if (!timedFrame(app, time, stats)) return "the game quit after the finish";
     }
     if (sim(app).race().timeMs != frozen) return "the race clock kept running after the finish";
     return {};
@@ -83,7 +86,22 @@ void finishOutcome(RaceOutcome& outcome, const Simulation& raced, const Driver& 
 
 }  // namespace
 
-RaceOutcome driveRace(App& app, double secondsLimit)
+FrameTime::FrameTime(bool unpaced) : unpaced_(unpaced)
+{
+    if (unpaced_) platform::useFakeCounter(&steps_, StepClock::stepsPerSecond);
+}
+
+FrameTime::~FrameTime()
+{
+    if (unpaced_) platform::useFakeCounter(nullptr, 0);
+}
+
+void FrameTime::beforeFrame()
+{
+    if (unpaced_) steps_ += StepClock::maxSteps;
+}
+
+RaceOutcome driveRace(App& app, double secondsLimit, FrameTime& time)
 {
     RaceOutcome outcome;
     Driver driver(sim(app).course());
@@ -93,14 +111,14 @@ RaceOutcome driveRace(App& app, double secondsLimit)
     while (!sim(app).race().finished) {
         outcome.why = watch.check();
         if (!outcome.why.empty()) break;
-        if (!timedFrame(app, stats)) {
+        if (!timedFrame(app, time, stats)) {
             outcome.why = "the game quit during the race";
             break;
         }
     }
     outcome.wallSeconds = watch.wallSecondsRaced();
     app.race.driver = nullptr;
-    if (outcome.why.empty()) outcome.why = checkClockStopped(app, stats);
+    if (outcome.why.empty()) outcome.why = checkClockStopped(app, time, stats);
     finishOutcome(outcome, sim(app), driver);
     stats.fill(outcome);
     return outcome;
@@ -126,6 +144,8 @@ void restartRace(App& app)
 {
     platform::injectKey(platform::Key::Return, true);
     platform::injectKey(platform::Key::Return, false);
-    // The car stands on the start before the next race's driver first looks at it.
-    drawOneFrame(app);
+    // The keys are handled, the car stands on the start, and no step runs until the next
+    // race's driver chooses its keys: every race of the run is the first one again.
+    while (dispatchNextMessage(app) == PassResult::Message) {
+    }
 }

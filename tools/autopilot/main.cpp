@@ -6,6 +6,8 @@
 //   rallodex-autopilot <data folder> --races N       N races, each started with Return after the first
 //   rallodex-autopilot <data folder> --soak SECONDS  races again and again
 //   rallodex-autopilot <data folder> --headless      one race in the simulation alone, no window, unpaced
+//   rallodex-autopilot <data folder> --unpaced       the window's races with frames as fast as they
+//                                                    are drawn, six steps each: the same races, sooner
 // --save-run FILE, after the others, writes the (last) race's run file there: `rallodex --verify FILE` proves it.
 #include <cstdio>
 #include <algorithm>
@@ -57,11 +59,11 @@ void printFinish(const RaceOutcome& outcome)
 
 // One race and its checks; after its result line, the gaps to the ghost it raced against (if
 // it had one) and the best run kept now.
-int raceOnce(App& app, const ScratchData& data)
+int raceOnce(App& app, const ScratchData& data, FrameTime& time)
 {
     std::vector<int> before;
     if (const std::string error = readWrittenTimes(data.highscoreFile(), before); !error.empty()) return fail(error);
-    const RaceOutcome outcome = driveRace(app, secondsLimit);
+    const RaceOutcome outcome = driveRace(app, secondsLimit, time);
     if (!outcome.why.empty()) return fail(outcome.why);
     if (const std::string error = checkFinish(data.highscoreFile(), before, outcome.displayed); !error.empty()) {
         return fail(error);
@@ -78,11 +80,13 @@ int raceOnce(App& app, const ScratchData& data)
 }
 
 // `count` races in one run of the game, each after the first started with Return.
-int race(App& app, const ScratchData& data, int count)
+int race(App& app, const ScratchData& data, int count, bool unpaced)
 {
+    app.paced = !unpaced;
+    FrameTime time(unpaced);
     for (int i = 0; i < count; ++i) {
         if (i > 0) restartRace(app);
-        if (const int code = raceOnce(app, data); code != 0) return code;
+        if (const int code = raceOnce(app, data, time); code != 0) return code;
     }
     return 0;
 }
@@ -101,6 +105,7 @@ struct Command {
     int races = 1;
     double soakSeconds = 0.0;  // above 0: soak instead of racing
     bool headless = false;
+    bool unpaced = false;      // the window's frames as fast as they are drawn, six steps each
     std::string saveRun;       // the run file to write after the last race; empty for none
 };
 
@@ -119,11 +124,15 @@ bool parseCommand(int argc, char** argv, Command& command)
             command.saveRun = std::filesystem::absolute(argv[++i]).string();
         } else if (option == "--headless") {
             command.headless = true;
+        } else if (option == "--unpaced") {
+            command.unpaced = true;
         } else {
             return false;
         }
     }
-    return command.races >= 1 && !(command.headless && (command.races > 1 || command.soakSeconds > 0.0));
+    const bool window = !command.headless && command.soakSeconds <= 0.0;
+    return command.races >= 1 && !(command.headless && (command.races > 1 || command.soakSeconds > 0.0)) &&
+           (window || !command.unpaced);
 }
 
 int raceHeadless(const std::string& saveRunPath)
@@ -144,7 +153,7 @@ int main(int argc, char** argv)
 {
     Command command;
     if (argc < 2 || !parseCommand(argc, argv, command)) {
-        std::fprintf(stderr, "usage: %s <data folder> [--races N | --soak SECONDS | --headless] [--save-run FILE]\n",
+        std::fprintf(stderr, "usage: %s <data folder> [--races N [--unpaced] | --soak SECONDS | --headless] [--save-run FILE]\n",
                      argv[0]);
         return 2;
     }
@@ -156,7 +165,7 @@ int main(int argc, char** argv)
     const int created = createWindow(*app, "Rallodex", 1024, 768);
     if (created != windowOk) return fail(windowResultText(created));
     driveNewRace(*app);
-    int code = command.soakSeconds > 0.0 ? soak(*app, command.soakSeconds) : race(*app, data, command.races);
+    int code = command.soakSeconds > 0.0 ? soak(*app, command.soakSeconds) : race(*app, data, command.races, command.unpaced);
     if (code == 0 && command.soakSeconds <= 0.0) code = saveRunFile(*app->race.sim, command.saveRun);
     destroyWindow(*app);
     return code;
