@@ -10,6 +10,7 @@
 #include "app/SettingsFile.h"
 #include "app/StatusMessage.h"
 #include "app/Views.h"
+#include "race/ReplayPlayer.h"
 #include "sound/AudioDevice.h"
 #include "sound/CarAudio.h"
 #include "sound/Sound.h"
@@ -21,8 +22,13 @@ enum class Screen {
     Pause,     // Resume, Restart, Settings, Quit to title, Quit game over the frozen race
     Results,   // the finish: time, place, gaps; Race again, Title
     Settings,  // the settings pages
-    BestTimes  // the best five times
+    BestTimes, // the best five times
+    Replay     // a recorded run played back
 };
+
+// Where a replay is watched from: cameras beside the road, the chase camera on the recorded
+// car, or the free camera.
+enum class ReplayView { Trackside, Chase, Free };
 
 // What the screens hold between frames: which one is up and where its highlight is.
 struct Ui {
@@ -31,6 +37,8 @@ struct Ui {
     int settingsPage = -1;                // the settings page open, -1 for the list of pages
     int selected = 0;                     // the highlighted line of the screen's menu
     int rebinding = -1;                   // the action waiting for its new key, -1 for none
+    Screen behindReplay = Screen::Title;  // where leaving a replay goes back to
+    ReplayView replayView = ReplayView::Trackside; // the replay's camera
     float titleSeconds = 0.0f;            // how far the title's camera has turned
     bool paused = false;                  // P: the race stops without a menu
     bool helpVisible = false;             // F1: the keys' page
@@ -53,6 +61,7 @@ struct App {
     SettingsFile settingsFile;   // where it is kept
     std::string settingsNotice;  // a fault of the settings file read at start-up
     RaceSession race;            // the race driven
+    ReplayPlayer replay;         // the run watched on the replay screen
     RenderResources resources;   // what the renderer draws with
     SceneEffects effects;        // fog, water, bubbles, flare
     Views views;                 // the cameras

@@ -13,10 +13,10 @@ constexpr int screenCenterY = 384;
 float stepFor(float divisor) { return 10.0f / divisor; }
 } // namespace
 
-void Camera::reset()
+void Camera::reset(const Vector4& start)
 {
-    eye = Vector4(3960.0f, 50.0f, 0.0f);
-    center = Vector4(3961.0f, 46.0f, 0.0f);
+    eye = Vector4(start.x, start.y + 15.5f, start.z);
+    center = Vector4(start.x + 1.0f, start.y + 11.5f, start.z);
     up = Vector4(0.0f, 1.0f, 0.0f);
     yaw = pi;
 }

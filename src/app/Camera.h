@@ -9,7 +9,8 @@
 // Every move takes a divisor of fps / 20, so 10 / divisor units per frame is 200 units a second.
 class Camera {
 public:
-    void reset();
+    // Above the car's `start`, looking along +x and down.
+    void reset(const Vector4& start);
     void moveForward(float divisor);
     void strafeRight(float divisor);
     void strafeLeft(float divisor);

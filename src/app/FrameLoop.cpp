@@ -9,6 +9,7 @@
 #include "app/Input.h"
 #include "app/Options.h"
 #include "app/RenderScene.h"
+#include "app/ReplayScreen.h"
 #include "app/Screens.h"
 #include "app/Window.h"
 #include "app/WindowProc.h"
@@ -66,6 +67,7 @@ void advanceViews(App& app)
         app.ui.titleSeconds += app.clock.seconds();
         turnTitleCamera(app);
     }
+    if (app.ui.screen == Screen::Replay) advanceReplayView(app);
 }
 
 // The menus' screens are drawn over the course seen from the title's camera or over the
@@ -81,6 +83,10 @@ void drawScreen(App& app)
 {
     if (app.ui.helpVisible) {
         drawHelpPage(app.resources.effectTextures.menu, *app.resources.smallFont, app.settings.bindings);
+        return;
+    }
+    if (app.ui.screen == Screen::Replay) {
+        drawReplay(app);
         return;
     }
     if (overTitle(app)) {
@@ -151,6 +157,8 @@ int runGame(const Options& options)
 {
     App app;
     loadSettings(app);
+    // A stage named on the command line is the player's choice, as one made on the title is.
+    if (!options.stage.empty()) app.settings.stage = options.stage;
     const bool fullScreen = options.fullScreen && app.settings.display.fullScreen;
     const int created = createWindow(app, "Rallodex", 1024, 768, fullScreen);
     if (created != windowOk) {

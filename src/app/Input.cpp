@@ -32,8 +32,12 @@ void sampleInput(App& app)
     keys.reset = actionHeld(bindings, Action::Reset) || keys.reset;
     const FreeCameraKeys fly{keys.forward, keys.backward, keys.left, keys.right, keyState(Key::Up), keyState(Key::Down)};
     app.race.input.freeCameraOn = app.views.freeCameraOn;
-    if (!app.views.freeCameraOn) return;
-    flyFreeCamera(app.views.freeCamera, fly, app.clock.seconds());
-    app.views.freeCamera.mouseLook();
-    app.views.freeCamera.moveForward(1000000000.0f); // a step of 1e-8: only recomputes center
+    // The replay's free camera is flown the same way as the race's.
+    const bool replaying = app.ui.screen == Screen::Replay;
+    Camera* flown = app.views.freeCameraOn ? &app.views.freeCamera : nullptr;
+    if (replaying) flown = app.ui.replayView == ReplayView::Free ? &app.views.replayCamera : nullptr;
+    if (flown == nullptr) return;
+    flyFreeCamera(*flown, fly, app.clock.seconds());
+    flown->mouseLook();
+    flown->moveForward(1000000000.0f); // a step of 1e-8: only recomputes center
 }

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Options.h"
 #include <cstring>
+#include "content/Stage.h"
 
 namespace {
 
-bool knownStage(const std::string& name)
+// "alpine, forest, pass": the names for a line of help or of an error.
+std::string stageNamesInLine()
 {
-    for (const char* known : stageNames) {
-        if (name == known) return true;
-    }
-    return false;
+    std::string names;
+    for (const Stage& stage : stages) names += (names.empty() ? "" : ", ") + std::string(stage.name);
+    return names;
 }
 
 } // namespace
@@ -22,12 +23,12 @@ Options parseOptions(int argc, const char* const* argv)
             options.fullScreen = false;
         } else if (std::strcmp(argv[i], "--stage") == 0) {
             if (i + 1 == argc) {
-                options.error = "--stage needs a stage's name (alpine)";
+                options.error = "--stage needs a stage's name (" + stageNamesInLine() + ")";
                 return options;
             }
             options.stage = argv[++i];
-            if (!knownStage(options.stage)) {
-                options.error = "no stage is called '" + options.stage + "' (the stages: alpine)";
+            if (findStage(options.stage) == nullptr) {
+                options.error = "no stage is called '" + options.stage + "' (the stages: " + stageNamesInLine() + ")";
                 return options;
             }
         } else if (std::strcmp(argv[i], "--verify") == 0) {
@@ -36,6 +37,8 @@ Options parseOptions(int argc, const char* const* argv)
                 return options;
             }
             options.verify = argv[++i];
+        } else if (std::strcmp(argv[i], "--list-stages") == 0) {
+            options.listStages = true;
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             options.help = true;
         } else if (std::strcmp(argv[i], "--version") == 0) {
@@ -50,13 +53,14 @@ Options parseOptions(int argc, const char* const* argv)
 
 const char* optionsHelp()
 {
-    return "Usage: rallodex [--window] [--stage NAME] [--verify FILE] [--help] [--version]\n"
-           "A time trial on a mountain stage. The game opens on its title screen; without options it\n"
+    return "Usage: rallodex [--window] [--stage NAME] [--list-stages] [--verify FILE] [--help] [--version]\n"
+           "A time trial on mountain stages. The game opens on its title screen; without options it\n"
            "fills the screen at the desktop's own resolution (the display mode is never changed),\n"
            "or keeps to a window when the settings say so.\n"
            "\n"
            "  --window       play in a 1024x768 window (it can be resized)\n"
-           "  --stage NAME   start straight into the race on stage NAME (alpine), skipping the title\n"
+           "  --stage NAME   start straight into the race on stage NAME, skipping the title\n"
+           "  --list-stages  show the stages' names, one a line, and quit\n"
            "  --verify FILE  race the run file's inputs again without a window and say whether its\n"
            "                 times are proven (exit code 0) or which checkpoint differs (1)\n"
            "  --help         show this text and quit\n"
@@ -70,3 +74,10 @@ const char* optionsHelp()
 const char* versionLine() { return "rallodex " RALLODEX_VERSION "\n"; }
 
 const char* versionNumber() { return RALLODEX_VERSION; }
+
+std::string stageList()
+{
+    std::string list;
+    for (const Stage& stage : stages) list += std::string(stage.name) + "\n";
+    return list;
+}

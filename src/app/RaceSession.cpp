@@ -7,13 +7,20 @@
 #include "race/GhostFile.h"
 #include "sim/StageSimulation.h"
 
-bool loadRaceSession(RaceSession& race, const Model& world, std::string& error, std::vector<std::string>& notices)
+bool loadRaceSession(RaceSession& race, const Model& world, const Stage& stage, std::string& error,
+                     std::vector<std::string>& notices)
 {
-    race.sim = createStageSimulation(world, stages[0], versionNumber(), error);
+    const StagePaths paths = stagePaths(stage);
+    // The times belong to this version of the stage; without the files to tell, any are taken.
+    std::string unknown;
+    race.content = stageContentHash(paths, unknown);
+    race.sim = createStageSimulation(world, stage, race.content, versionNumber(), error);
     if (!race.sim) return false;
     const CheckpointList& course = race.sim->course();
+    race.stage = &stage;
+    race.bestRun = BestRun(paths.ghost);
     for (const std::string& notice :
-         {race.highscores.load(),
+         {race.highscores.load(paths.highscores, race.content),
           race.bestRun.load(race.highscores, static_cast<std::size_t>(std::max(course.count - 2, 0)))}) {
         if (!notice.empty()) notices.push_back(notice);
     }
@@ -27,9 +34,10 @@ StepOutcome runRaceSteps(RaceSession& race, std::int64_t now, std::int64_t frequ
     outcome.steps = race.stepClock.stepsFor(now, frequency);
     outcome.finished = race.sim->runFrame(outcome.steps, race.input, race.driver);
     if (outcome.finished) {
+        race.lastRun = race.sim->recording();
         // The table as it was before this time went in decides whether the run is a new best.
-        const GhostRun& run = race.sim->recording();
-        for (const std::string& error : {saveRun(platform::writePath(race.lastRun), run, "last run"),
+        const GhostRun& run = race.lastRun;
+        for (const std::string& error : {saveRun(platform::writePath(stagePaths(*race.stage).lastRun), run, "last run"),
                                          race.bestRun.finish(run, race.highscores),
                                          race.highscores.insert(race.sim->race().timeMs)}) {
             if (!error.empty()) outcome.errors.push_back(error);

@@ -16,14 +16,16 @@ struct Model;
 // The race being driven: the simulation and what runs it, the times and the best run.
 // Depends on sim, race and physics; no GL.
 struct RaceSession {
+    const Stage* stage = &stages[0];    // the stage raced
+    std::string content;                // its content hash; empty when its files could not be read
     std::unique_ptr<Simulation> sim;    // the car, the course and the race clock
     StepClock stepClock;                // how many steps each frame runs
     StepInput input;                    // the keys sampled for this frame's steps
     HighscoreTable highscores;          // every finishing time, fastest first
-    BestRun bestRun{dataPaths::ghost};  // the ghost raced against, and a new best
-    std::string lastRun = stagePaths(stages[0]).lastRun;  // where the last finished run is kept
+    BestRun bestRun{stagePaths(stages[0]).ghost};  // the ghost raced against, and a new best
     StepDriver* driver = nullptr;       // when set, chooses each step's keys (the autopilot)
     PaceNotes paceNotes;                // the course's bends, for the sign
+    GhostRun lastRun;                   // the last run finished on this stage; no samples before one
 };
 
 // What a frame's steps did.
@@ -33,9 +35,10 @@ struct StepOutcome {
     std::vector<std::string> errors;  // a time or run that could not be saved
 };
 
-// The physics world over `world`, the course, the times and the ghost. False with the fault in
-// `error` when the course cannot be raced; `notices` gets the lines of files moved aside.
-bool loadRaceSession(RaceSession& race, const Model& world, std::string& error, std::vector<std::string>& notices);
+// The physics world over `world`, the course, the times and the ghost of `stage`. False with
+// the fault in `error` when the course cannot be raced; `notices` gets the lines of files moved aside.
+bool loadRaceSession(RaceSession& race, const Model& world, const Stage& stage, std::string& error,
+                     std::vector<std::string>& notices);
 
 // Runs the steps the wall time since the last frame calls for (counter reading `now` of
 // `frequency` a second); a finish stores its time, the run as the last one and a new best run.

@@ -3,6 +3,7 @@
 #include <IL/il.h>
 #include <IL/ilu.h>
 #include <IL/ilut.h>
+#include "content/DataPaths.h"
 #include "content/SceneImport.h"
 #include "platform/display.h"
 #include "render/GlExtensions.h"
@@ -19,11 +20,10 @@ void startImageLibrary()
     ilutRenderer(ILUT_OPENGL);
 }
 
-// The world and the car are required; a missing flag only goes undrawn. Each loader
-// names the file and the fault itself.
+// The car is required; a missing flag only goes undrawn. Each loader names the file and
+// the fault itself.
 bool loadModels(RenderResources& r)
 {
-    if (!loadWorldModel(r.world, r.textures)) return false;
     const auto import = [&r](const char* path, ModelKind kind) {
         return importScene(path, kind, r.car, r.world, r.startFlag, r.finishFlag, r.textures);
     };
@@ -43,18 +43,27 @@ bool loadRenderResources(RenderResources& r)
     loadEffectTextures(r.effectTextures, r.textures);
     if (!loadModels(r)) return false;
     r.vboSupported = platform::hasExtension("GL_ARB_vertex_buffer_object");
-    if (r.vboSupported) {
-        lookUpBufferEntries();
-        buildWorldBuffers(r.world);
-    }
+    if (r.vboSupported) lookUpBufferEntries();
     r.occlusionTestReady = setUpOcclusionTest();
-    computeWorldBounds(r.world);
-    buildWorldLists(r.world, r.lists);
     r.smallFont = std::make_unique<Font>(-12, 400, 3);
     r.largeFont = std::make_unique<Font>(-24, 700, 4);
     r.messageFont = std::make_unique<Font>(-24, 400, 4);
-    r.skybox.load();
     return true;
+}
+
+void useStageWorld(RenderResources& r, Model world, const Stage& stage)
+{
+    if (r.vboSupported) releaseWorldBuffers(r.world);
+    releaseWorldLists(r.lists);
+    r.world = std::move(world);
+    if (r.vboSupported) buildWorldBuffers(r.world);
+    computeWorldBounds(r.world);
+    buildWorldLists(r.world, r.lists);
+    r.skybox.load(stagePaths(stage).skyFolder);
+    for (int i = 0; i < 4; ++i) {
+        r.light.ambient[i] = stage.lightAmbient;
+        r.light.diffuse[i] = stage.lightDiffuse;
+    }
 }
 
 void releaseFonts(RenderResources& r)

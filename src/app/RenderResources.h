@@ -7,6 +7,7 @@
 #include "content/CarModel.h"
 #include "content/EffectTextures.h"
 #include "content/Model.h"
+#include "content/Stage.h"
 #include "content/TextureTable.h"
 #include "render/CourseMap.h"
 #include "render/DisplayLists.h"
@@ -14,8 +15,9 @@
 #include "render/Light.h"
 #include "render/Skybox.h"
 
-// What the renderer draws with, made once at start-up in the GL context: textures, models,
-// display lists, fonts, the sky, the light, the course map and the blur's kept frame.
+// What the renderer draws with, made in the GL context: textures, models, display lists,
+// fonts, the sky, the light, the course map and the blur's kept frame; the stage's world,
+// lists, sky and light are made anew for each stage.
 // Depends on content (the records), render (the GL resources); read, never changed, by drawing.
 struct RenderResources {
     TextureTable textures;             // every texture by name
@@ -37,9 +39,13 @@ struct RenderResources {
     bool occlusionTestReady = false;   // occlusion queries were looked up
 };
 
-// Loads every picture and model and makes the GL resources. False, with the fault already
-// printed, when the world or the car cannot be loaded.
+// Loads every picture and model but the stage's and makes the GL resources. False, with the
+// fault already printed, when the car cannot be loaded.
 bool loadRenderResources(RenderResources& resources);
+
+// Draws `world` (loaded into `resources.textures`) from now on, with the sky and light of
+// `stage`: the last stage's world buffers, lists and sky are released.
+void useStageWorld(RenderResources& resources, Model world, const Stage& stage);
 
 // Releases the fonts' lists (the window's context goes next).
 void releaseFonts(RenderResources& resources);

@@ -108,6 +108,14 @@ void drawVehicle(const RenderResources& resources, const RaceSession& race, bool
     glDisable(GL_BLEND);
 }
 
+void drawRecordedCar(const RenderResources& resources, const GhostSample& sample)
+{
+    CarPoses poses;
+    for (int i = 0; i < 4; ++i) poses.wheels[i] = poseOf(sample.wheels[i]);
+    poses.chassis = poseOf(sample.chassis);
+    drawCar(resources.textures, resources.car, poses, sample.spin, sample.steer);
+}
+
 void drawGhost(const RenderResources& resources, const RaceSession& race, bool ghostVisible)
 {
     if (const std::optional<GhostSample> ghost = shownGhost(race, ghostVisible)) {
@@ -140,13 +148,18 @@ void drawScene(App& app, const Camera& camera, void (*afterStage)(FrameStage))
     r.skybox.drawBehind(camera.eye.x, camera.eye.y, camera.eye.z, 100.0f, 100.0f, 100.0f);
     done(FrameStage::Sky);
     drawFlags(app.race.sim->course(), r.startFlag, r.finishFlag, r.textures);
-    effects.water.draw(r.effectTextures.water, display.transparency);
+    const Stage& stage = *app.race.stage;
+    if (stage.lake) effects.water.draw(r.effectTextures.water, display.transparency, stage.lakePlace);
     done(FrameStage::FlagsAndWater);
     effects.flare.lightSource.z = camera.eye.z - 50.0f;
     effects.flare.renderLensFlare(camera.eye, camera.yaw * degreesPerRadian - 90.0f, camera.pitch * degreesPerRadian);
     done(FrameStage::Flare);
-    drawVehicle(r, app.race, display.transparency, carHidden(app.views, app.settings.camera));
-    drawGhost(r, app.race, app.settings.ghostVisible);
+    if (app.ui.screen == Screen::Replay) {
+        drawRecordedCar(r, replayCar(app.replay));
+    } else {
+        drawVehicle(r, app.race, display.transparency, carHidden(app.views, app.settings.camera));
+        drawGhost(r, app.race, app.settings.ghostVisible);
+    }
     done(FrameStage::Car);
     if (app.debug.showBoxes) {
         drawCheckpointBoxes(app.race.sim->course());

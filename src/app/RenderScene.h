@@ -8,6 +8,7 @@ struct App;
 class Camera;
 struct RenderResources;
 struct RaceSession;
+struct GhostSample;
 
 // The stages of the race's frame in drawing order, as the benchmark times them.
 enum class FrameStage { World, Sky, FlagsAndWater, Flare, Car, Blur, Overlays };
@@ -37,5 +38,7 @@ bool bubblesShown(const App& app);
 // The car at the poses of the last step, blended when `transparency` is on and fully
 // transparent when `invisible` (the driver's seat).
 void drawVehicle(const RenderResources& resources, const RaceSession& race, bool transparency, bool invisible);
+// The car as a recording left it, solid (a replay's car).
+void drawRecordedCar(const RenderResources& resources, const GhostSample& sample);
 // The best run's ghost where it was at this race time, once the clock runs and while it is shown.
 void drawGhost(const RenderResources& resources, const RaceSession& race, bool ghostVisible);

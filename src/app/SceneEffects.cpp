@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SceneEffects.h"
 #include "app/Settings.h"
+#include "content/Stage.h"
 
-void startEffects(SceneEffects& effects)
+void startEffects(SceneEffects& effects, const Stage& stage)
 {
-    effects.fog.init();
+    effects.fog.init(stage.fogColour);
     effects.water.fill();
     setUpParticles(effects.bubbles);
 }

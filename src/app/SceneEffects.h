@@ -6,6 +6,7 @@
 #include "render/Water.h"
 
 struct DisplaySettings;
+struct Stage;
 
 // What moves in the scene besides the car: the fog's drift, the lake's wave, the bubbles, and
 // the lens flare with the view frustum it shares with the culling.
@@ -17,8 +18,8 @@ struct SceneEffects {
     LensFlare flare;         // the sun's flare and the view frustum
 };
 
-// Sets the effects' start values (random drift, bubbles, the lake's grid).
-void startEffects(SceneEffects& effects);
+// Sets the effects' start values for `stage` (its haze's colour, random drift, bubbles, the lake's grid).
+void startEffects(SceneEffects& effects, const Stage& stage);
 
 // Moves the effects that are on by a frame of `seconds`; bubbles only where they are drawn.
 void advanceEffects(SceneEffects& effects, const DisplaySettings& display, bool bubblesShown, float seconds);

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 #include "app/App.h"
+#include "app/ReplayScreen.h"
+#include "app/StageLoad.h"
+#include "app/StartUp.h"
 #include "platform/events.h"
 #include "race/RaceClock.h"
 #include "race/SplitGap.h"
@@ -83,13 +86,35 @@ void openPage(App& app, int page)
     app.ui.selected = 0;
 }
 
-std::vector<Item> titleItems()
+// The next stage `step` on (a choice steps on), loaded at once so the title shows it, and
+// remembered. A stage that cannot be loaded leaves the one there was, with a line saying why.
+void stepStage(App& app, int step)
 {
-    return {command("Drive", driveNewRace), command("Best times", [](App& app) {
+    const int count = static_cast<int>(std::size(stages));
+    const Stage& next = stages[cycled(static_cast<int>(app.race.stage - stages), count, step)];
+    std::string error;
+    std::vector<std::string> notices;
+    if (!loadStage(app, next, error, notices)) {
+        tellPlayer(app, error);
+        return;
+    }
+    for (const std::string& notice : notices) tellPlayer(app, notice);
+    app.settings.stage = next.name;
+    settingsChanged(app);
+    app.clock.hold();  // the load took no frame's time
+}
+
+std::vector<Item> titleItems(const App& app)
+{
+    return {command("Drive", driveNewRace), {"Stage", app.race.stage->title, stepStage},
+            command("Best times", [](App& app) {
                 app.ui.behindSettings = Screen::Title;
                 openScreen(app, Screen::BestTimes);
             }),
-            command("Settings", openSettings), command("Quit", [](App&) { platform::postQuit(0); })};
+            command("Settings", openSettings),
+            command("Watch the best run", [](App& app) { watchRun(app, app.race.bestRun.best()); }),
+            command("Watch the last run", [](App& app) { watchRun(app, app.race.lastRun); }),
+            command("Quit", [](App&) { platform::postQuit(0); })};
 }
 
 std::vector<Item> pauseItems()
@@ -101,7 +126,10 @@ std::vector<Item> pauseItems()
 
 std::vector<Item> resultsItems()
 {
-    return {command("Race again", driveNewRace), command("Title", [](App& app) { openScreen(app, Screen::Title); })};
+    return {command("Race again", driveNewRace),
+            command("Watch this run", [](App& app) { watchRun(app, app.race.lastRun); }),
+            command("Watch the best run", [](App& app) { watchRun(app, app.race.bestRun.best()); }),
+            command("Title", [](App& app) { openScreen(app, Screen::Title); })};
 }
 
 const char* const qualityNames[] = {"Low", "Medium", "High", "Custom"};
@@ -223,12 +251,13 @@ std::vector<Item> settingsItems(const App& app)
 std::vector<Item> items(const App& app)
 {
     switch (app.ui.screen) {
-    case Screen::Title: return titleItems();
+    case Screen::Title: return titleItems(app);
     case Screen::Pause: return pauseItems();
     case Screen::Results: return resultsItems();
     case Screen::Settings: return settingsItems(app);
     case Screen::BestTimes: return {command("Back", goBack)};
-    case Screen::Race: break;
+    case Screen::Race:
+    case Screen::Replay: break;
     }
     return {};
 }
@@ -303,7 +332,8 @@ MenuPanel screenPanel(const App& app)
         panel.title = "Best times";
         panel.notes = timeLines(app.race.highscores);
         break;
-    case Screen::Race: break;
+    case Screen::Race:
+    case Screen::Replay: break;
     }
     return panel;
 }
@@ -346,6 +376,7 @@ void goBack(App& app)
         break;
     case Screen::BestTimes: openScreen(app, app.ui.behindSettings); break;
     case Screen::Race: openPauseMenu(app); break;
+    case Screen::Replay: openScreen(app, app.ui.behindReplay); break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 #include "app/App.h"
 #include "app/Screens.h"
+#include "app/StageLoad.h"
 
 namespace {
 
@@ -13,14 +14,6 @@ namespace {
 void printNotice(const std::string& notice)
 {
     if (!notice.empty()) std::fprintf(stderr, "%s\n", notice.c_str());
-}
-
-// The same on screen as well.
-void tellPlayer(App& app, const std::string& notice)
-{
-    if (notice.empty()) return;
-    printNotice(notice);
-    app.ui.status.show(notice);
 }
 
 void setFixedState()
@@ -45,23 +38,29 @@ void setFixedState()
 
 } // namespace
 
+void tellPlayer(App& app, const std::string& notice)
+{
+    if (notice.empty()) return;
+    printNotice(notice);
+    app.ui.status.show(notice);
+}
+
 bool initScene(App& app)
 {
     if (!loadRenderResources(app.resources)) return false;
     setFixedState();
+    std::string stageNotice;
+    const Stage& stage = rememberedStage(app.settings.stage, stageNotice);
     std::string error;
     std::vector<std::string> notices;
-    if (!loadRaceSession(app.race, app.resources.world, error, notices)) {
+    if (!loadStage(app, stage, error, notices)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
-    app.resources.courseMap = makeCourseMap(app.race.sim->course());
     const EffectTextures& t = app.resources.effectTextures;
     app.effects.flare.setTextures(t.bigGlow, t.halo, t.hardGlow, t.streaks);
-    startEffects(app.effects);
-    app.views.carCamera.reset();
-    app.views.freeCamera.reset();
     tellPlayer(app, app.settingsNotice);
+    tellPlayer(app, stageNotice);
     for (const std::string& notice : notices) tellPlayer(app, notice);
     printNotice(app.audio.open());
     for (const std::string& notice : app.carAudio.init(app.audio.output())) printNotice(notice);

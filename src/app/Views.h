@@ -7,6 +7,7 @@
 struct Views {
     Camera carCamera;           // on the car as the last step left it
     Camera freeCamera;          // flown with W, A, S, D, the arrows and the mouse
+    Camera replayCamera;        // the replay's: trackside, behind the recorded car, or flown
     bool freeCameraOn = false;  // C: the picture is the free camera's
     bool driverSeat = false;    // X: the driver's seat instead of the chosen view
 };

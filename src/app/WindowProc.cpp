@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <utility>
 #include "app/App.h"
+#include "app/ReplayScreen.h"
 #include "app/Screens.h"
 #include "platform/canvas.h"
 
@@ -165,6 +166,8 @@ void keyDown(App& app, Key key)
     if (optionKey(app, key)) return;
     if (app.ui.screen == Screen::Race) {
         raceKey(app, key);
+    } else if (app.ui.screen == Screen::Replay) {
+        replayKey(app, key);
     } else {
         menuKey(app, key);
     }
@@ -189,6 +192,10 @@ void padDown(App& app, platform::PadButton button)
         } else {
             raceAction(app, action);
         }
+        return;
+    }
+    if (app.ui.screen == Screen::Replay) {
+        replayPad(app, button);
         return;
     }
     // The pad's buttons stand for the menu keys they do the work of.

@@ -27,6 +27,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Rallodex: %s\n", options.error.c_str());
         return 2;
     }
+    if (options.listStages) {
+        std::fputs(stageList().c_str(), stdout);
+        return 0;
+    }
     if (options.help || options.version) {
         std::fputs(options.help ? optionsHelp() : versionLine(), stdout);
         return 0;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <string>
-#include "content/DataPaths.h"
 #include "content/Model.h"
 #include "content/TextureTable.h"
 
@@ -10,10 +9,9 @@
 
 // Writes `world` to a temporary file beside `path` and renames it into place, so a
 // crash never leaves a half-written cache. Returns false, with a message, on failure.
-bool writeCache(const Model& world, const TextureTable& table,
-                const std::string& path = dataPaths::worldCache);
+bool writeCache(const Model& world, const TextureTable& table, const std::string& path);
 
 // Fills the empty `world` from the cache and adds the textures it names to `table`.
 // A missing, unreadable or malformed file gives a one-line message naming the file and
 // the fault, leaves `world` and `table` untouched and returns false.
-bool readCache(Model& world, TextureTable& table, const std::string& path = dataPaths::worldCache);
+bool readCache(Model& world, TextureTable& table, const std::string& path);

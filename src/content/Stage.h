@@ -12,7 +12,7 @@ struct Stage {
     int firstWallMesh, lastWallMesh;   // the course's wall meshes, cooked for collision
     float start[3];                    // where a new race puts the car
     bool lake;                         // whether the stage has the animated lake surface
-    float lakeCentre[3];               // where the lake surface is laid (when `lake`)
+    float lakePlace[3];                // the lake surface's corner, its level in y (when `lake`)
     float fogColour[3];                // the haze's colour
     float lightAmbient, lightDiffuse;  // light 0's grey levels
 };
@@ -20,6 +20,10 @@ struct Stage {
 inline constexpr Stage stages[] = {
     {"alpine", "Alpine descent", 1707, 1623, 1642, {3960.0f, 34.5f, 0.0f}, true, {3220.0f, -875.0f, 820.0f},
      {0.5f, 0.5f, 0.5f}, 0.4f, 0.4f},
+    {"forest", "Forest rush", 1707, 1623, 1642, {5460.0f, 61.35f, -1500.0f}, false, {0.0f, 0.0f, 0.0f},
+     {0.55f, 0.62f, 0.55f}, 0.42f, 0.38f},
+    {"pass", "High pass", 1707, 1623, 1642, {3960.0f, 421.35f, -1200.0f}, false, {0.0f, 0.0f, 0.0f},
+     {0.74f, 0.79f, 0.88f}, 0.45f, 0.5f},
 };
 
 // The stage called `name`, or null when there is none.

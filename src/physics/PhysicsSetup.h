@@ -3,18 +3,17 @@
 #include <memory>
 #include <string>
 #include "content/Model.h"
+#include "content/Stage.h"
 #include "physics/PhysicsWorld.h"
 
-// Which world meshes collide: the track, then the course meshes cooked some steps later.
-constexpr int trackMeshNumber = 1707;
-constexpr int firstCourseMesh = 1623;
-constexpr int lastCourseMesh = 1642;
-
-// The physics world built on the world model's track mesh with the car at its start
-// (3960, 34.5, 0). Null, with a one-line `error` naming `modelFile`, when the model has
-// no track mesh: the game cannot run without a car.
-std::unique_ptr<PhysicsWorld> createPhysicsWorld(const Model& world, const std::string& modelFile,
+// The physics world built on the stage's road mesh of the world model, with the car at the
+// stage's start. Null, with a one-line `error` naming `modelFile`, when the model has no such
+// road mesh: the game cannot run without a car.
+std::unique_ptr<PhysicsWorld> createPhysicsWorld(const Model& world, const Stage& stage, const std::string& modelFile,
                                                  std::string& error);
 
-// Cooks the course meshes 1623 to 1642 in ascending order.
-void cookCourseMeshes(PhysicsWorld& physics, const Model& world);
+// Cooks the stage's wall meshes in ascending order.
+void cookCourseMeshes(PhysicsWorld& physics, const Model& world, const Stage& stage);
+
+// Where a new race puts the car on `stage`.
+inline Vector4 startOf(const Stage& stage) { return Vector4(stage.start[0], stage.start[1], stage.start[2]); }

@@ -3,6 +3,7 @@
 #include "platform/places.h"
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include "content/TextScanner.h"
 #include "platform/files.h"
 #include "race/AsideFile.h"
@@ -24,13 +25,24 @@ std::vector<int> parseTimes(TextScanner& in)
     return times;
 }
 
-// Reads the file's times; on any fault returns false with a one-line reason.
-bool readTimes(const std::string& path, std::vector<int>& times, std::string& fault)
+constexpr std::string_view contentWord = "content ";
+
+// Reads the file's times; on any fault, or when the file names other content than
+// `stageContent` (if known), returns false with a one-line reason.
+bool readTimes(const std::string& path, const std::string& stageContent, std::vector<int>& times, std::string& fault)
 {
     std::string text;
     if (!readTextFile(path, text, fault)) return false;
     try {
         TextScanner in(text);
+        if (text.rfind(contentWord, 0) == 0) {
+            in.readName(contentWord.size() - 1);
+            const std::string content = in.readName(64);
+            if (!stageContent.empty() && content != stageContent) {
+                fault = path + ": the times of another version of this stage";
+                return false;
+            }
+        }
         times = parseTimes(in);
         return true;
     } catch (const TextScanner::ScanError& error) {
@@ -41,8 +53,9 @@ bool readTimes(const std::string& path, std::vector<int>& times, std::string& fa
 
 } // namespace
 
-std::string HighscoreTable::load(const std::string& filePath)
+std::string HighscoreTable::load(const std::string& filePath, const std::string& stageContent)
 {
+    content = stageContent;
     // An installed game keeps the table in the player's folder, first filled from the shipped one.
     const std::string seedError = platform::seedPlayerFile(filePath);
     path = platform::writePath(filePath);
@@ -53,7 +66,7 @@ std::string HighscoreTable::load(const std::string& filePath)
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {};
 
     std::string fault;
-    if (readTimes(path, times, fault)) return {};
+    if (readTimes(path, content, times, fault)) return {};
     std::string error;
     const std::string aside = moveAside(path, error);
     if (aside.empty()) {
@@ -75,7 +88,8 @@ std::string HighscoreTable::insert(int timeMs)
 std::string HighscoreTable::save() const
 {
     if (!saveBlockedBy.empty()) return saveBlockedBy;
-    std::string contents = std::to_string(count()) + "\r\r\n";
+    std::string contents = content.empty() ? "" : std::string(contentWord) + content + "\r\r\n";
+    contents += std::to_string(count()) + "\r\r\n";
     for (const int time : times) contents += std::to_string(time) + "\r\r\n";
     std::string error;
     if (!platform::replaceFile(path, contents, error)) return "highscores not saved: " + error;

@@ -7,11 +7,11 @@ namespace {
 int32_t randomDrift() { return std::rand() % 9 - 5; }
 }  // namespace
 
-void Fog::init()
+void Fog::init(const float colour[3])
 {
-    color[0] = 0.5f;
-    color[1] = 0.5f;
-    color[2] = 0.5f;
+    color[0] = colour[0];
+    color[1] = colour[1];
+    color[2] = colour[2];
     color[3] = 1.0f;
     glFogi(GL_FOG_MODE, GL_EXP);
     glFogfv(GL_FOG_COLOR, color);

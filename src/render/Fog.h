@@ -10,8 +10,9 @@ struct Fog {
     int32_t drift = 0;
     float color[4] = {};
 
-    // Sets the fixed fog parameters, the start density and the first drift.
-    void init();
+    // Sets the fixed fog parameters with the haze's `colour` (red, green, blue), the start
+    // density and the first drift.
+    void init(const float colour[3]);
     // Hands the density to OpenGL.
     void apply() const;
     // Advances the drift by one frame of 1 / fps seconds.

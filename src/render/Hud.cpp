@@ -110,6 +110,14 @@ void drawSpeedText(Font& font, float speed, bool mph)
     font.print("%s", text);
 }
 
+void drawFootLine(Font& font, const std::string& text)
+{
+    PixelSpace pixels;
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glWindowPos2i(512 - font.width(text) / 2, 24);
+    font.print("%s", text.c_str());
+}
+
 void drawCheckpointCount(Font& font, int passed, int total)
 {
     char text[32];

@@ -33,5 +33,8 @@ void drawWarning(Font& font, const std::string& text);
 // `total` there, as "CP 12/44".
 void drawCheckpointCount(Font& font, int passed, int total);
 
+// A line of text centred at the foot of the picture, in white.
+void drawFootLine(Font& font, const std::string& text);
+
 // Sets the text raster position at the lower left; prints the debug lines when given them.
 void drawHud(Font& font, const DebugReadout* readout);

@@ -28,10 +28,11 @@ const struct {
 
 }  // namespace
 
-void Skybox::load()
+void Skybox::load(const std::string& folder)
 {
+    release();
     for (int face = 0; face < 6; ++face) {
-        std::optional<BmpImage> image = loadBmpImage(names[face]);
+        std::optional<BmpImage> image = loadBmpImage(folder + names[face]);
         if (!image) {
             continue;
         }
@@ -41,6 +42,12 @@ void Skybox::load()
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
+}
+
+void Skybox::release()
+{
+    glDeleteTextures(6, textures);
+    for (GLuint& texture : textures) texture = 0;
 }
 
 void Skybox::draw(float x, float y, float z, float width, float height, float length) const

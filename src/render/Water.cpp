@@ -72,10 +72,10 @@ void WaterSurface::drawQuads() const
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 
-void WaterSurface::draw(GLuint texture, bool transparency) const
+void WaterSurface::draw(GLuint texture, bool transparency, const float place[3]) const
 {
     glPushMatrix();
-    glTranslatef(3220.0f, -875.0f, 820.0f);
+    glTranslatef(place[0], place[1], place[2]);
     glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
     if (transparency) {
         // The surface is added to 85 % of what lies behind it.

@@ -21,7 +21,7 @@ struct WaterSurface {
     // Draws the grid as textured quads, each point scaled by 42.5; the texture repeats every
     // two cells.
     void drawQuads() const;
-    // The lake: the grid laid flat at its place in the world with `texture` (added to 85 %
-    // of what lies behind it when `transparency` is on).
-    void draw(GLuint texture, bool transparency) const;
+    // The lake: the grid laid flat with its corner at `place` in the world, with `texture`
+    // (added to 85 % of what lies behind it when `transparency` is on).
+    void draw(GLuint texture, bool transparency, const float place[3]) const;
 };

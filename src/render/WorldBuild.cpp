@@ -73,3 +73,22 @@ void buildWorldLists(const Model& world, DisplayLists& lists)
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
 }
+
+void releaseWorldBuffers(Model& world)
+{
+    for (Mesh& mesh : world.meshes) {
+        for (uint32_t* buffer : {&mesh.positionBuffer, &mesh.texCoordBuffer, &mesh.normalBuffer}) {
+            if (*buffer != 0) glDeleteBuffersARBEntry(1, buffer);
+            *buffer = 0;
+        }
+    }
+}
+
+void releaseWorldLists(DisplayLists& lists)
+{
+    // Each table was made as one block of consecutive lists.
+    for (std::vector<GLuint>* table : {&lists.immediateLists, &lists.arrayLists}) {
+        if (!table->empty()) glDeleteLists(table->front(), static_cast<GLsizei>(table->size()));
+        table->clear();
+    }
+}

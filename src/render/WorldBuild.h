@@ -12,3 +12,6 @@ void computeWorldBounds(Model& world);
 void buildWorldBuffers(Model& world);
 // Two display lists per mesh: its corners in immediate mode, and one draw from its arrays.
 void buildWorldLists(const Model& world, DisplayLists& lists);
+// Deletes what the two above made, before another world takes this one's place.
+void releaseWorldBuffers(Model& world);
+void releaseWorldLists(DisplayLists& lists);

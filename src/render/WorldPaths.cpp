@@ -10,6 +10,12 @@
 
 namespace {
 
+bool inside(const BoundingBox& box, const Vector4& point)
+{
+    return point.x >= box.min.x && point.x <= box.max.x && point.y >= box.min.y && point.y <= box.max.y &&
+           point.z >= box.min.z && point.z <= box.max.z;
+}
+
 // The meshes to draw, nearest first: not culled, not water, each with how near the eye the
 // nearest side of its box could be, in that order (ties in model order).
 std::vector<std::pair<float, int32_t>> drawOrder(const WorldView& view)
@@ -24,7 +30,10 @@ std::vector<std::pair<float, int32_t>> drawOrder(const WorldView& view)
         if (isWater(mesh, view.textures)) {
             continue;
         }
-        nearness.emplace_back((mesh.bounds.center - view.eye).length() - mesh.bounds.largestExtent / 2.0f, i);
+        // A box round the eye is as near as can be: its faces all turn away from the eye, so
+        // the occlusion test would never see it (a long road winding round the eye).
+        const float far = (mesh.bounds.center - view.eye).length() - mesh.bounds.largestExtent / 2.0f;
+        nearness.emplace_back(inside(mesh.bounds, view.eye) ? std::min(far, 0.0f) : far, i);
     }
     std::sort(nearness.begin(), nearness.end());
     return nearness;

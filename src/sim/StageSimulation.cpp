@@ -4,23 +4,22 @@
 #include "content/SceneImport.h"
 #include "physics/PhysicsSetup.h"
 
-std::unique_ptr<Simulation> createStageSimulation(const Model& world, const Stage& stage,
+std::unique_ptr<Simulation> createStageSimulation(const Model& world, const Stage& stage, const std::string& contentHash,
                                                   const std::string& gameVersion, std::string& error)
 {
     const StagePaths paths = stagePaths(stage);
-    std::unique_ptr<PhysicsWorld> physics = createPhysicsWorld(world, paths.worldScene, error);
+    std::unique_ptr<PhysicsWorld> physics = createPhysicsWorld(world, stage, paths.worldScene, error);
     if (!physics) return nullptr;
     CheckpointList course;
     if (!course.load(error, paths.checkpoints)) return nullptr;
-    cookCourseMeshes(*physics, world);
+    cookCourseMeshes(*physics, world, stage);
     auto sim = std::make_unique<Simulation>(std::move(physics), std::move(course));
-    // Without the hash the race is still raced (from the world's cache), but its runs cannot be proven.
-    std::string hashError;
-    const std::string hash = stageContentHash(paths, hashError);
-    if (hash.empty()) {
-        std::fprintf(stderr, "%s; the runs raced now cannot be proven\n", hashError.c_str());
+    // Without the hash the stage is still raced (from the world's cache), but its runs cannot be proven.
+    if (contentHash.empty()) {
+        std::fprintf(stderr, "%s: the stage's content is unknown; the runs raced now cannot be proven\n",
+                     paths.worldScene.c_str());
     } else {
-        sim->setRunOrigin(RunProof{stage.name, hash, gameVersion, {}});
+        sim->setRunOrigin(RunProof{stage.name, contentHash, gameVersion, {}});
     }
     return sim;
 }
@@ -36,5 +35,6 @@ std::unique_ptr<Simulation> loadStageSimulation(const Stage& stage, const std::s
         error = paths.worldScene + ": the stage's world could not be loaded";
         return nullptr;
     }
-    return createStageSimulation(world, stage, gameVersion, error);
+    std::string hashError;
+    return createStageSimulation(world, stage, stageContentHash(paths, hashError), gameVersion, error);
 }

@@ -9,11 +9,11 @@
 #include "sim/Simulation.h"
 
 // The simulation of `stage` over the `world` model: the physics world on its shapes, the
-// course, and the runs it records named with the stage, the stage's content hash and
-// `gameVersion` (without a hash, when a stage file cannot be read for it, they name nothing
-// and cannot be proven; a line says so). Null, with a one-line `error` naming the file at
-// fault, when the stage cannot be raced.
-std::unique_ptr<Simulation> createStageSimulation(const Model& world, const Stage& stage,
+// course, and the runs it records named with the stage, its `contentHash` and `gameVersion`
+// (with no hash, when a stage file could not be read for it, they name nothing and cannot be
+// proven; a line says so). Null, with a one-line `error` naming the file at fault, when the
+// stage cannot be raced.
+std::unique_ptr<Simulation> createStageSimulation(const Model& world, const Stage& stage, const std::string& contentHash,
                                                   const std::string& gameVersion, std::string& error);
 
 // The same with the world's shapes loaded here from the stage's files, without a window or GL

@@ -12,7 +12,7 @@ TEST(Camera, ResetPose)
 {
     Camera camera;
     camera.pitch = 0.3f;
-    camera.reset();
+    camera.reset(Vector4(3960.0f, 34.5f, 0.0f));
     EXPECT_FLOAT_EQ(camera.eye.x, 3960.0f);
     EXPECT_FLOAT_EQ(camera.eye.y, 50.0f);
     EXPECT_FLOAT_EQ(camera.center.x, 3961.0f);
@@ -25,7 +25,7 @@ TEST(Camera, ResetPose)
 TEST(Camera, ForwardAtFiftyFramesMovesFourUnitsAndRecomputesCenter)
 {
     Camera camera;
-    camera.reset();
+    camera.reset(Vector4(3960.0f, 34.5f, 0.0f));
     camera.pitch = 0.0f;
     camera.moveForward(50.0f / 20.0f);
     EXPECT_NEAR(camera.eye.x, 3956.0f, 1e-3f);
@@ -53,7 +53,7 @@ TEST(Camera, VerticalDeadBandOfOneHundredth)
     };
     for (const auto& c : cases) {
         Camera camera;
-        camera.reset();
+        camera.reset(Vector4(3960.0f, 34.5f, 0.0f));
         camera.pitch = c.pitch;
         camera.moveForward(10.0f / c.step);
         EXPECT_NEAR(camera.eye.y - 50.0f, c.dy, 1e-4f) << "pitch " << c.pitch;
@@ -64,7 +64,7 @@ TEST(Camera, VerticalDeadBandOfOneHundredth)
 TEST(Camera, StrafeAndVerticalMovesKeepCenter)
 {
     Camera camera;
-    camera.reset();
+    camera.reset(Vector4(3960.0f, 34.5f, 0.0f));
     const Vector4 center = camera.center;
     camera.strafeRight(1.0f); // 10 units to the right of -x, that is towards -z
     EXPECT_NEAR(camera.eye.x, 3960.0f, 1e-3f);
@@ -115,7 +115,7 @@ TEST(Camera, TheCarCameraHeadsWhereItLooks)
         pose.rotation.m[2][2] = std::cos(turn);
         for (const CameraView view : {CameraView::NearChase, CameraView::FarChase, CameraView::Bonnet, CameraView::Driver}) {
             Camera camera;
-            camera.reset();
+            camera.reset(Vector4(3960.0f, 34.5f, 0.0f));
             placeCarCamera(camera, pose, view);
             const Vector4 look = camera.center - camera.eye;
             const float level = std::hypot(look.x, look.z);

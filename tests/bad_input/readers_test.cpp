@@ -16,7 +16,7 @@
 #include "OrdinaryUser.h"
 #include "ScratchFolder.h"
 #include "content/CarModel.h"
-#include "content/DataPaths.h"
+#include "content/Stage.h"
 #include "content/EffectTextures.h"
 #include "content/Model.h"
 #include "content/ModelCache.h"
@@ -100,7 +100,7 @@ bool bmpRead(const char* path) { return loadBmpImage(path).has_value(); }
 bool skyFaceRead()
 {
     Skybox sky;
-    sky.load();
+    sky.load(stagePaths(stages[0]).skyFolder);
     return sky.textures[0] != 0;
 }
 
@@ -310,7 +310,7 @@ constexpr std::size_t runStageAt = 28, runHashAt = 38, runStepCountAt = 67, runF
 // one line naming it; the race goes on without a ghost, and a new best saves a fresh one.
 TEST_F(BadInput, ADamagedOrMismatchedGhostFileIsKeptAsideWhole)
 {
-    const std::string path = dataPaths::ghost;
+    const std::string path = stagePaths(stages[0]).ghost;
     const std::string good = ghostBytes();
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"empty", ""},

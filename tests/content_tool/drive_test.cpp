@@ -25,8 +25,8 @@ TEST(GeneratedCourse, TheAutopilotsDriverRacesTheStageWithoutAReset)
         CheckpointList course;
         std::string error;
         ASSERT_TRUE(course.load(error, (sharedData() / "checkpoints.rdx").string())) << error;
-        TestDrive car(world.meshes[roadMesh], Vector4(3960.0f, 34.5f, 0.0f), course);
-        cookCourseMeshes(car.world, world);
+        TestDrive car(world.meshes[roadMesh], startOf(stages[0]), course);
+        cookCourseMeshes(car.world, world, stages[0]);
         Driver driver(car.sim.course());
         float lowest = 0.0f, widest = 0.0f;
         while (car.sim.time() < 300.0 && !car.sim.race().finished && driver.resets() == 0) {
@@ -66,8 +66,8 @@ TEST(GeneratedCourse, TheAutopilotsDriverDrivesOnFromEveryCheckpointItIsPutBackA
             CheckpointList reached = course;
             std::fill(reached.passed.begin(), reached.passed.begin() + checkpoint + 1, true);
             reached.lastPassed = checkpoint;
-            TestDrive car(world.meshes[trackMeshNumber], course.positionAt(checkpoint), reached);
-            cookCourseMeshes(car.world, world);
+            TestDrive car(world.meshes[size_t(stages[0].roadMesh)], course.positionAt(checkpoint), reached);
+            cookCourseMeshes(car.world, world, stages[0]);
             Driver driver(car.sim.course());
             DrivingKeys keys;
             do {
@@ -92,8 +92,8 @@ TEST(GeneratedCourse, ACarHeldAtFullThrottleIntoTheFirstBendStaysUprightBetweenT
     const Model& world = content().world;
     const std::vector<CentrePoint> line = centreLine(world.meshes[roadMesh]);
     ASSERT_GT(line.size(), 1000u);
-    TestDrive car(world.meshes[trackMeshNumber], Vector4(3960.0f, 34.5f, 0.0f));
-    cookCourseMeshes(car.world, world);
+    TestDrive car(world.meshes[size_t(stages[0].roadMesh)], startOf(stages[0]));
+    cookCourseMeshes(car.world, world, stages[0]);
     float widest = 0.0f, leastUpright = 1.0f;
     for (int step = 0; step < 625; ++step) {
         car.step(DrivingKeys{.forward = true});
@@ -119,8 +119,8 @@ TEST(GeneratedCourse, ACarSteeredIntoEitherWallAnywhereStaysUprightOnTheRoad)
     CheckpointList course;
     std::string error;
     ASSERT_TRUE(course.load(error, (sharedData() / "checkpoints.rdx").string())) << error;
-    TestDrive car(world.meshes[trackMeshNumber], Vector4(3960.0f, 34.5f, 0.0f));
-    cookCourseMeshes(car.world, world);
+    TestDrive car(world.meshes[size_t(stages[0].roadMesh)], startOf(stages[0]));
+    cookCourseMeshes(car.world, world, stages[0]);
     for (int checkpoint = 1; checkpoint < course.count; checkpoint += 3) {
         for (const bool left : {true, false}) {
             SCOPED_TRACE(testing::Message() << "checkpoint " << checkpoint << " into the " << (left ? "left" : "right")

@@ -35,8 +35,8 @@ TEST(PaceCalls, TheFirstHairpinIsCalledInTimeToActOnIt)
     coDriver.load(nullptr, notices);
     EXPECT_TRUE(notices.empty()) << notices.front();
 
-    TestDrive car(world.meshes[roadMesh], Vector4(3960.0f, 34.5f, 0.0f), course);
-    cookCourseMeshes(car.world, world);
+    TestDrive car(world.meshes[roadMesh], startOf(stages[0]), course);
+    cookCourseMeshes(car.world, world, stages[0]);
     Driver driver(car.sim.course());
     double calledAt = -1.0;
     while (car.sim.time() < 200.0) {

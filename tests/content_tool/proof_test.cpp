@@ -123,7 +123,7 @@ TEST(ProvenRuns, ARunEditedByHandIsRefusedAtTheCheckpointItChanges)
         EXPECT_EQ(fault.substr(0, c.says.size()), c.says) << fault;
     }
     const std::vector<Case> notRaced = {
-        {"the stage", [](GhostRun& r) { r.proof->stage = "forest"; }, "the stage \"forest\" is not installed"},
+        {"the stage", [](GhostRun& r) { r.proof->stage = "nowhere"; }, "the stage \"nowhere\" is not installed"},
         {"the content", [](GhostRun& r) { r.proof->contentHash = "0123456789abcdef"; }, "the run was raced on other content"},
         {"no inputs", [](GhostRun& r) { r.proof.reset(); }, noInputs},
     };

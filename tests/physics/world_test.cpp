@@ -152,12 +152,12 @@ TEST(PhysicsSetup, AWorldWithoutADrivableTrackStopsWithOneLine)
     Model world;
     world.allocate(12);
     std::string error;
-    EXPECT_EQ(createPhysicsWorld(world, "../bin/gfx/models/world.rdx", error), nullptr);
-    EXPECT_EQ(error, "../bin/gfx/models/world.rdx: the world model has 12 meshes; the track is mesh 1707");
+    EXPECT_EQ(createPhysicsWorld(world, stages[0], "../bin/gfx/models/world.rdx", error), nullptr);
+    EXPECT_EQ(error, "../bin/gfx/models/world.rdx: the world model has 12 meshes; the road is mesh 1707 and the walls end at mesh 1642");
 
     world.allocate(1709);  // every mesh empty: the track has nothing to cook
-    EXPECT_EQ(createPhysicsWorld(world, "../bin/gfx/models/world.rdx", error), nullptr);
-    EXPECT_EQ(error, "../bin/gfx/models/world.rdx: the track (mesh 1707) holds no triangles to drive on");
+    EXPECT_EQ(createPhysicsWorld(world, stages[0], "../bin/gfx/models/world.rdx", error), nullptr);
+    EXPECT_EQ(error, "../bin/gfx/models/world.rdx: the road (mesh 1707) holds no triangles to drive on");
 }
 
 // A body turned (as a reset or a new race turns the car) spins under a push as a body made in

@@ -51,7 +51,7 @@ wait_exit() {
 start_game
 shot title
 [ ! -e "$settings" ] || fail "a settings file was written before anything changed"
-keys Down Down Return
+keys Down Down Down Return
 shot settings
 keys Down Down Return Right
 shot camera
@@ -61,7 +61,9 @@ shot refused
 keys e
 shot rebound
 grep -q "^accelerate = .E." "$settings" || fail "the rebound key is not in $settings"
-keys Escape Escape Up Up Up Return
+keys Escape Escape
+shot back_at_title
+keys Return
 shot far_chase
 keys Escape
 shot pause
@@ -71,7 +73,7 @@ wait_exit
 
 kept=$(cat "$settings")
 start_game
-keys Down Down Return Down Down Down Return
+keys Down Down Down Return Down Down Down Return
 shot controls_after_restart
 keys Escape Escape Escape Escape
 wait_exit

@@ -121,6 +121,40 @@ TEST_F(Highscores, GarbageIsKeptAsideAndTheGameGoesOnWithAnEmptyTable)
     }
 }
 
+// A table belongs to one version of its stage: the version it was driven on is written with
+// it, one of another version is kept aside unshown, and one saved before versions existed is
+// this stage's (no player's times are lost).
+TEST_F(Highscores, TimesBelongToTheVersionOfTheStageTheyWereDrivenOn)
+{
+    const std::string mine = "content 0123456789abcdef\r\r\n";
+    const struct {
+        const char* contents;
+        std::vector<int> kept;
+        bool asideAsOtherVersion;
+    } cases[] = {
+        {"2\r\r\n9\r\r\n8\r\r\n", {9, 8}, false},
+        {"content 0123456789abcdef\r\r\n1\r\r\n9\r\r\n", {9}, false},
+        {"content fedcba9876543210\r\r\n1\r\r\n9\r\r\n", {}, true},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        write("highs.rdx", c.contents);
+        HighscoreTable table;
+        const std::string notice = table.load(path(), "0123456789abcdef");
+        EXPECT_EQ(table.times, c.kept) << c.contents;
+        EXPECT_EQ(notice.find("the times of another version of this stage; kept as") != std::string::npos,
+                  c.asideAsOtherVersion)
+            << notice;
+        EXPECT_EQ(table.insert(7), "");
+        EXPECT_EQ(read("highs.rdx").rfind(mine, 0), 0u) << read("highs.rdx");
+    }
+    // A game that cannot tell the stage's version takes any table.
+    HighscoreTable unknown;
+    EXPECT_EQ(unknown.load(path()), "");
+    EXPECT_FALSE(unknown.times.empty());
+}
+
 TEST_F(Highscores, ASecondBadFileDoesNotReplaceTheFirstOneKeptAside)
 {
     write("highs.rdx.bad", "first");

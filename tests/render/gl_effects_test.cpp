@@ -218,7 +218,7 @@ TEST_F(RenderTest, FogGreysDistantGeometry)
 {
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
-    app->effects.fog.init();
+    app->effects.fog.init(stages[0].fogColour);
     app->effects.fog.drift = 0;
     glEnable(GL_FOG);
     app->effects.fog.apply();

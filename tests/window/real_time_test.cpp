@@ -44,9 +44,9 @@ protected:
         course.boxes.resize(count);
         course.passed.assign(count, false);
         std::string error;
-        std::unique_ptr<PhysicsWorld> physics = createPhysicsWorld(app->resources.world, dataPaths::worldScene, error);
+        std::unique_ptr<PhysicsWorld> physics = createPhysicsWorld(app->resources.world, stages[0], stagePaths(stages[0]).worldScene, error);
         ASSERT_TRUE(physics) << error;
-        cookCourseMeshes(*physics, app->resources.world);
+        cookCourseMeshes(*physics, app->resources.world, stages[0]);
         app->race.sim = std::make_unique<Simulation>(std::move(physics), std::move(course));
     }
 

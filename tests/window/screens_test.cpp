@@ -50,6 +50,7 @@ TEST_F(ScreensTest, TheTitleIsDrivenByKeysAndMouse)
     runFrames(2);
     EXPECT_EQ(selectedLabel(), "Drive");
     press(Key::Down);
+    press(Key::Down);
     ASSERT_TRUE(settle());
     EXPECT_EQ(selectedLabel(), "Best times");
     press(Key::Return);
@@ -58,7 +59,7 @@ TEST_F(ScreensTest, TheTitleIsDrivenByKeysAndMouse)
     press(Key::Escape);
     ASSERT_TRUE(settle());
     EXPECT_EQ(app->ui.screen, Screen::Title);
-    click(2);
+    click(3);
     EXPECT_EQ(app->ui.screen, Screen::Settings);
     press(Key::Escape);
     ASSERT_TRUE(settle());
@@ -66,6 +67,32 @@ TEST_F(ScreensTest, TheTitleIsDrivenByKeysAndMouse)
     EXPECT_EQ(app->ui.screen, Screen::Race);
     EXPECT_FALSE(app->race.sim->race().started);
     runFrames(2);
+}
+
+// The title's Stage line loads each stage in turn at once, with its own course and times, and
+// the choice is what the next start races; after the last stage comes the first again.
+TEST_F(ScreensTest, TheTitleStepsThroughTheStagesAndRemembersTheChoice)
+{
+    open(Screen::Title);
+    press(Key::Down);
+    for (std::size_t step = 1; step <= std::size(stages); ++step) {
+        const Stage& expected = stages[step % std::size(stages)];
+        press(Key::Right);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(app->race.stage, &expected);
+        EXPECT_EQ(valueOf("Stage"), expected.title);
+        EXPECT_EQ(app->race.highscores.path, stagePaths(expected).highscores);
+        App next;  // the next start
+        loadSettings(next);
+        EXPECT_EQ(next.settings.stage, expected.name);
+        runFrames(2);
+    }
+    press(Key::Up);
+    press(Key::Return);  // Drive
+    ASSERT_TRUE(settle());
+    runFrames(2);
+    EXPECT_EQ(app->ui.screen, Screen::Race);
+    EXPECT_FALSE(app->race.sim->race().started);
 }
 
 // A controller alone gets through the menus: the pad moves the highlight, A chooses, B goes
@@ -77,6 +104,7 @@ TEST_F(ScreensTest, AControllerDrivesTheMenus)
         platform::injectPadButton(button, false);
     };
     open(Screen::Title);
+    tap(platform::PadButton::DPadDown);
     tap(platform::PadButton::DPadDown);
     tap(platform::PadButton::A);
     ASSERT_TRUE(settle());

@@ -31,7 +31,16 @@ std::string readWrittenTimes(const std::filesystem::path& file, std::vector<int>
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) return file.string() + ": cannot be read";
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The stage's version first: "content " and 16 hex digits.
+    constexpr std::size_t contentLine = 8 + 16 + 3;
+    if (text.rfind("content ", 0) == 0) {
+        if (text.size() < contentLine || text.compare(24, 3, "\r\r\n") != 0 ||
+            text.find_first_not_of("0123456789abcdef", 8) != 24) {
+            return file.string() + ": the content line is not \"content\" and 16 hex digits";
+        }
+        text.erase(0, contentLine);
+    }
     std::vector<int> numbers;
     if (!numberLines(text, numbers) || numbers.empty()) {
         return file.string() + ": not a count and times each ending CR CR LF";

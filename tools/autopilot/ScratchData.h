@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <filesystem>
+#include "content/Stage.h"
 
 // A throw-away copy of a data folder: every file linked, the highscore file copied, so a
 // player's times are never touched and a file removed here stays in the source. The working
@@ -13,7 +14,11 @@ public:
     ScratchData& operator=(const ScratchData&) = delete;
 
     std::filesystem::path bin() const { return root_ / "bin"; }
-    std::filesystem::path highscoreFile() const { return bin() / "highs.rdx"; }
+    // The highscore file of `stage` here.
+    std::filesystem::path highscoreFile(const Stage& stage) const
+    {
+        return bin() / std::filesystem::path(stagePaths(stage).highscores).filename();
+    }
     std::filesystem::path runFolder() const { return root_ / "run"; }
 
 private:

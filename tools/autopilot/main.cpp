@@ -8,7 +8,7 @@
 //   rallodex-autopilot <data folder> --headless      one race in the simulation alone, no window, unpaced
 //   rallodex-autopilot <data folder> --unpaced       the window's races with frames as fast as they
 //                                                    are drawn, six steps each: the same races, sooner
-// --save-run FILE, after the others, writes the (last) race's run file there: `rallodex --verify FILE` proves it.
+// --stage NAME races that stage, else the first; --save-run FILE writes the (last) race's run file there: `rallodex --verify FILE` proves it.
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -62,10 +62,11 @@ void printFinish(const RaceOutcome& outcome)
 int raceOnce(App& app, const ScratchData& data, FrameTime& time)
 {
     std::vector<int> before;
-    if (const std::string error = readWrittenTimes(data.highscoreFile(), before); !error.empty()) return fail(error);
+    const std::filesystem::path highscores = data.highscoreFile(*app.race.stage);
+    if (const std::string error = readWrittenTimes(highscores, before); !error.empty()) return fail(error);
     const RaceOutcome outcome = driveRace(app, secondsLimit, time);
     if (!outcome.why.empty()) return fail(outcome.why);
-    if (const std::string error = checkFinish(data.highscoreFile(), before, outcome.displayed); !error.empty()) {
+    if (const std::string error = checkFinish(highscores, before, outcome.displayed); !error.empty()) {
         return fail(error);
     }
     printFinish(outcome);
@@ -104,6 +105,7 @@ int saveRunFile(const Simulation& sim, const std::string& path)
 struct Command {
     int races = 1;
     double soakSeconds = 0.0;  // above 0: soak instead of racing
+    const Stage* stage = &stages[0];
     bool headless = false;
     bool unpaced = false;      // the window's frames as fast as they are drawn, six steps each
     std::string saveRun;       // the run file to write after the last race; empty for none
@@ -113,13 +115,16 @@ bool parseCommand(int argc, char** argv, Command& command)
 {
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
-        const bool valued = option == "--races" || option == "--soak" || option == "--save-run";
+        const bool valued = option == "--races" || option == "--soak" || option == "--save-run" || option == "--stage";
         if (valued && i + 1 == argc) return false;
         if (option == "--races") {
             command.races = std::atoi(argv[++i]);
         } else if (option == "--soak") {
             command.soakSeconds = std::atof(argv[++i]);
             if (command.soakSeconds <= 0.0) return false;
+        } else if (option == "--stage") {
+            command.stage = findStage(argv[++i]);
+            if (command.stage == nullptr) return false;
         } else if (option == "--save-run") {
             command.saveRun = std::filesystem::absolute(argv[++i]).string();
         } else if (option == "--headless") {
@@ -135,10 +140,10 @@ bool parseCommand(int argc, char** argv, Command& command)
            (window || !command.unpaced);
 }
 
-int raceHeadless(const std::string& saveRunPath)
+int raceHeadless(const Stage& stage, const std::string& saveRunPath)
 {
     std::string error;
-    std::unique_ptr<Simulation> sim = loadStageSimulation(stages[0], versionNumber(), error);
+    std::unique_ptr<Simulation> sim = loadStageSimulation(stage, versionNumber(), error);
     if (!sim) return fail(error);
     sim->newRace();
     const RaceOutcome outcome = raceUnseen(*sim, secondsLimit);
@@ -153,15 +158,16 @@ int main(int argc, char** argv)
 {
     Command command;
     if (argc < 2 || !parseCommand(argc, argv, command)) {
-        std::fprintf(stderr, "usage: %s <data folder> [--races N [--unpaced] | --soak SECONDS | --headless] [--save-run FILE]\n",
+        std::fprintf(stderr, "usage: %s <data folder> [--stage NAME] [--races N [--unpaced] | --soak SECONDS | --headless] [--save-run FILE]\n",
                      argv[0]);
         return 2;
     }
     if (!isDataFolder(argv[1])) return 2;
     const ScratchData data(argv[1]);
     std::filesystem::current_path(data.runFolder());
-    if (command.headless) return raceHeadless(command.saveRun);
+    if (command.headless) return raceHeadless(*command.stage, command.saveRun);
     const auto app = std::make_unique<App>();
+    app->settings.stage = command.stage->name;
     const int created = createWindow(*app, "Rallodex", 1024, 768);
     if (created != windowOk) return fail(windowResultText(created));
     driveNewRace(*app);

@@ -17,6 +17,7 @@
 #include "content/ModelCache.h"
 #include "content/Welding.h"
 #include "content/SceneImport.h"
+#include "content/Stage.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ WeldTimes weldWorld(const Model& world)
 
 int main(int argc, char** argv)
 {
-    const std::string scene = argc > 1 ? argv[1] : dataPaths::worldScene;
+    const std::string scene = argc > 1 ? argv[1] : stagePaths(stages[0]).worldScene;
     const std::string cache =
         argc > 2 ? argv[2] : (std::filesystem::temp_directory_path() / "rallodex-content-bench.rdx").string();
     if (!openGl()) {

@@ -144,8 +144,9 @@ Figures measure(const Mesh& ground, const Vector4& start)
 Figures measureCourse(const Model& world)
 {
     Figures f;
-    TestDrive car(world.meshes[trackMeshNumber], Vector4(3960.0f, 34.5f, 0.0f));
-    cookCourseMeshes(car.world, world);
+    const Stage& stage = stages[0];
+    TestDrive car(world.meshes[size_t(stage.roadMesh)], startOf(stage));
+    cookCourseMeshes(car.world, world, stage);
     idle(car, 60);
     accelerate(car, 300, f);
     f.brakingDistance = brake(car);
@@ -206,9 +207,9 @@ int measureCourse(const std::string& dataFolder, const Figures& flat)
         std::fprintf(stderr, "physics_bench: no GL context: %s\n", SDL_GetError());
     } else if (!loadWorldModel(world, textures, models + "world.fbx", models + "world.rdx")) {
         std::fprintf(stderr, "physics_bench: %sworld.fbx: the world cannot be loaded\n", models.c_str());
-    } else if (world.count <= trackMeshNumber) {
-        std::fprintf(stderr, "physics_bench: %sworld.fbx: the world model has %d meshes; the track is mesh %d\n",
-                     models.c_str(), world.count, trackMeshNumber);
+    } else if (world.count <= stages[0].lastWallMesh || world.count <= stages[0].roadMesh) {
+        std::fprintf(stderr, "physics_bench: %sworld.fbx: the world model has %d meshes; the road is mesh %d\n",
+                     models.c_str(), world.count, stages[0].roadMesh);
     } else {
         reportCourse(measureCourse(world), flat);
         result = 0;

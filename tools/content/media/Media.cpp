@@ -7,12 +7,9 @@
 #include "media/ImageFiles.h"
 #include "media/Music.h"
 #include "media/Needle.h"
-#include "media/Sky.h"
 #include "media/WaterPictures.h"
 
 namespace {
-
-constexpr int skyFaceSize = 512;
 
 void makePictures(const std::filesystem::path& graphics)
 {
@@ -25,7 +22,6 @@ void makePictures(const std::filesystem::path& graphics)
     writeBmp(graphics / "Streaks4.bmp", makeStreaks());
     writeBmp(graphics / "blase.bmp", makeBubble());
     writeBmp(graphics / "water.bmp", makeWater());
-    for (const SkyFace& face : makeSky(skyFaceSize)) writeBmp(graphics / "skybox" / (face.name + ".bmp"), face.picture);
 }
 
 }  // namespace

@@ -2,5 +2,5 @@
 #pragma once
 #include <filesystem>
 
-// Writes the pictures, the sky faces, the music and the car's sounds below the data folder.
+// Writes the pictures, the music and the car's sounds below the data folder.
 void makeMedia(const std::filesystem::path& dataFolder);

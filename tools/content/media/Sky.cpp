@@ -37,11 +37,6 @@ constexpr float pi = std::numbers::pi_v<float>;
 const float sunElevation = 3.0f * pi / 180.0f;
 const Direction sun{-std::cos(sunElevation), std::sin(sunElevation), 0.0f};
 
-const Rgba zenith{0.16f, 0.33f, 0.66f, 1.0f};
-const Rgba horizon{0.70f, 0.78f, 0.88f, 1.0f};
-const Rgba sunset{1.0f, 0.70f, 0.42f, 1.0f};
-const Rgba ground{0.26f, 0.30f, 0.28f, 1.0f};
-
 Rgba plus(const Rgba& a, const Rgba& b)
 {
     return {a.r + b.r, a.g + b.g, a.b + b.b, 1.0f};
@@ -49,43 +44,43 @@ Rgba plus(const Rgba& a, const Rgba& b)
 
 // Height (as the sine of the elevation) of the far hills in the horizontal direction (x, z);
 // they sink towards the sun so that it stays clear of them.
-float hillHeight(float x, float z)
+float hillHeight(const SkyLook& look, float x, float z)
 {
     const float turns = std::atan2(z, x) / (2.0f * pi) + 0.5f;
     const float ridge = fractalNoise(turns * 24.0f, 0.5f, 9, 4, 24);
     const float fromSun = std::acos(std::clamp(-x / std::max(std::hypot(x, z), 1e-6f), -1.0f, 1.0f));
-    return (0.015f + 0.09f * ridge * ridge) * (1.0f - 0.85f * std::exp(-fromSun * fromSun / 0.06f));
+    return (0.015f + look.hillHeight * ridge * ridge) * (1.0f - 0.85f * std::exp(-fromSun * fromSun / 0.06f));
 }
 
-Rgba clouds(const Rgba& sky, const Direction& d, float warmth)
+Rgba clouds(const SkyLook& look, const Rgba& sky, const Direction& d, float warmth)
 {
     const float u = d.x / (d.y + 0.1f);
     const float v = d.z / (d.y + 0.1f);
     const float density = fractalNoise(u * 1.3f + 100.0f, v * 1.3f + 100.0f, 5, 5);
-    const float cover = smoothstep(0.55f, 0.75f, density) * smoothstep(0.02f, 0.2f, d.y);
+    const float cover = smoothstep(look.cloudLow, look.cloudHigh, density) * smoothstep(0.02f, 0.2f, d.y);
     const float shade = 0.8f + 0.2f * fractalNoise(u * 4.0f, v * 4.0f, 6, 3);
     const Rgba lit = scaled(mix(Rgba{0.93f, 0.93f, 0.96f, 1.0f}, Rgba{1.0f, 0.78f, 0.6f, 1.0f}, warmth), shade);
     return mix(sky, lit, 0.85f * cover);
 }
 
-Rgba skyColour(const Direction& d)
+Rgba skyColour(const SkyLook& look, const Direction& d)
 {
     const float fromSun = std::acos(std::clamp(d.x * sun.x + d.y * sun.y + d.z * sun.z, -1.0f, 1.0f));
     const float warmth = std::exp(-fromSun / 0.6f) * (1.0f - smoothstep(0.0f, 0.5f, d.y));
-    Rgba colour = mix(mix(horizon, zenith, std::sqrt(clamp01(d.y))), sunset, 0.7f * warmth);
-    colour = clouds(colour, d, warmth);
-    const float hills = hillHeight(d.x, d.z);
+    Rgba colour = mix(mix(look.horizon, look.zenith, std::sqrt(clamp01(d.y))), look.sunset, 0.7f * warmth);
+    colour = clouds(look, colour, d, warmth);
+    const float hills = hillHeight(look, d.x, d.z);
     if (d.y < hills) {
         const float haze = clamp01((d.y + 0.02f) / (hills + 0.02f));
-        colour = mix(Rgba{0.36f, 0.42f, 0.52f, 1.0f}, mix(colour, horizon, 0.5f), 0.6f * haze);
+        colour = mix(look.hills, mix(colour, look.horizon, 0.5f), 0.6f * haze);
     }
-    colour = mix(colour, ground, smoothstep(-0.02f, -0.4f, d.y));
+    colour = mix(colour, look.ground, smoothstep(-0.02f, -0.4f, d.y));
     const float glow = 0.9f * std::exp(-fromSun / 0.035f) + 0.3f * std::exp(-fromSun / 0.2f);
     colour = plus(colour, scaled(Rgba{1.0f, 0.88f, 0.7f, 1.0f}, glow));
     return mix(colour, Rgba{1.0f, 0.98f, 0.92f, 1.0f}, smoothstep(0.024f, 0.018f, fromSun));
 }
 
-Image paintFace(const FacePlacement& face, int size)
+Image paintFace(const SkyLook& look, const FacePlacement& face, int size)
 {
     Image image(size, size);
     for (int row = 0; row < size; ++row) {
@@ -98,7 +93,7 @@ Image paintFace(const FacePlacement& face, int size)
             const Direction d = normalised({face.centre.x + a * face.across.x + b * face.upwards.x,
                                             face.centre.y + a * face.across.y + b * face.upwards.y,
                                             face.centre.z + a * face.across.z + b * face.upwards.z});
-            image.at(column, row) = skyColour(d);
+            image.at(column, row) = skyColour(look, d);
         }
     }
     return image;
@@ -106,9 +101,9 @@ Image paintFace(const FacePlacement& face, int size)
 
 }  // namespace
 
-std::vector<SkyFace> makeSky(int size)
+std::vector<SkyFace> makeSky(const SkyLook& look, int size)
 {
     std::vector<SkyFace> faces;
-    for (const FacePlacement& face : placements) faces.push_back({face.name, paintFace(face, size)});
+    for (const FacePlacement& face : placements) faces.push_back({face.name, paintFace(look, face, size)});
     return faces;
 }

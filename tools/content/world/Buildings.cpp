@@ -32,11 +32,9 @@ void buildChalet(SceneryGroups& groups, const Vec3& centre, const Vec3& facing, 
 
 void buildChalets(SceneryGroups& groups, const Course& course, const Terrain& terrain)
 {
-    const double places[][2] = {{1150, 1}, {2050, -1}, {2550, 1}, {3650, -1},
-                                {4350, -1}, {5100, 1}, {6050, -1}, {6950, 1}};
-    for (const auto& place : places) {
-        const RoadSample& s = course.at(place[0]);
-        const Vec3 at = s.centre + s.left * (place[1] * 32.0);
+    for (const ChaletPlace& place : terrain.design().chalets) {
+        const RoadSample& s = course.at(place.distance);
+        const Vec3 at = s.centre + s.left * (place.side * 32.0);
         if (terrain.index().distanceTo(at.x, at.z, 40.0) < 28.0) continue;
         buildChalet(groups, {at.x, terrain.height(at.x, at.z), at.z}, s.forward, 1.0);
     }
@@ -47,7 +45,7 @@ void buildGrandstand(SceneryGroups& groups, const Course& course)
     const RoadSample& s = course.at(course.startDistance + 25.0);
     const Vec3 up{0.0, 1.0, 0.0};
     const Vec3 away = s.left, along = s.forward;
-    const Vec3 front = s.centre + away * (road::wallOuter + 2.0);
+    const Vec3 front = s.centre + away * (course.section.wallOuter + 2.0);
     constexpr int tiers = 6;
     for (int t = 0; t < tiers; ++t) {
         const Vec3 c = front + away * (1.5 + 2.0 * t) + up * (0.4 * (t + 1) - 1.0);

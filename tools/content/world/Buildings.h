@@ -6,7 +6,7 @@
 
 namespace world {
 
-// Chalets at fixed places beside the road, where the ground leaves room.
+// Chalets at the stage's places beside the road, where the ground leaves room.
 void buildChalets(SceneryGroups& groups, const Course& course, const Terrain& terrain);
 
 // Covered tiers on the left of the start straight, facing the road.

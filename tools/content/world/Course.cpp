@@ -9,49 +9,8 @@ namespace world {
 
 namespace {
 
-// A straight (radius 0) or an arc; positive degrees turn to the driver's left. The road
-// rises by `grade` per unit of travel along the piece.
-struct Piece {
-    double radius;
-    double lengthOrDegrees;
-    double grade;
-};
-
-constexpr Piece straight(double length, double grade)
-{
-    return {0.0, length, grade};
-}
-constexpr Piece arc(double radius, double degrees, double grade)
-{
-    return {radius, degrees, grade};
-}
-
-constexpr double descent = -0.13;
-// Hairpins are eased: their inner edge, at 24 from the bend's centre instead of 32, is a
-// third steeper than the centre line.
-constexpr double hairpin = -0.08;
-constexpr double rise = 0.06;
-
-// Laid out from the wall behind the start, heading -x: the flat start, a traverse west with
-// two short rises, a ladder of seven hairpins down the mountainside, the run straight down
-// toward the lake with the water ahead, and a bend onto its west shore, where the stage
-// finishes a few units above the water.
-const Piece pieces[] = {
-    straight(240, 0.0),     straight(220, -0.05),   arc(400, -25, -0.08),   straight(150, -0.11),
-    arc(400, 25, descent),  straight(300, descent), arc(500, -20, descent), straight(300, descent),
-    arc(500, 20, descent),  straight(100, rise),    straight(200, descent), arc(600, -14, descent),
-    straight(100, rise),    arc(600, 14, descent),  straight(340, descent),
-    arc(32, 165, hairpin),  straight(430, descent), arc(32, -150, hairpin), straight(430, descent),
-    arc(32, 150, hairpin),  straight(430, descent), arc(32, -150, hairpin), straight(430, descent),
-    arc(32, 150, hairpin),  straight(430, descent), arc(32, -150, hairpin), straight(430, descent),
-    arc(32, 150, hairpin),  straight(430, descent), arc(400, 10, descent),  straight(1290, descent),
-    straight(60, -0.06),    arc(90, -85, 0.0),      straight(300, 0.0),
-};
-
-constexpr Vec3 origin{4000.0, 0.0, 0.0};
 constexpr double startOffset = 40.0;  // the car stands 40 units in front of the back wall
 constexpr double runOff = 150.0;      // road left after the finish
-constexpr double startHeight = 33.15; // road surface under the car's start position
 constexpr double hairpinDegrees = 120.0; // a bend turning at least this far is a hairpin
 // Half the length of the vertical curve that rounds each change of grade; where the curves
 // of neighbouring changes overlap, they add up.
@@ -67,7 +26,7 @@ struct GradeChange {
     double distance, grade;
 };
 
-std::vector<GradeChange> gradeChanges()
+std::vector<GradeChange> gradeChanges(const std::vector<Piece>& pieces)
 {
     std::vector<GradeChange> out;
     double travelled = 0.0;
@@ -80,7 +39,7 @@ std::vector<GradeChange> gradeChanges()
 
 // The road's height: even grades, each change rounded over a parabola so that the grade
 // turns from one to the next along the vertical curve's length.
-double profileHeight(const std::vector<GradeChange>& changes, double d)
+double profileHeight(const std::vector<GradeChange>& changes, double startHeight, double d)
 {
     double height = startHeight;
     for (std::size_t k = 0; k < changes.size(); ++k) {
@@ -93,11 +52,11 @@ double profileHeight(const std::vector<GradeChange>& changes, double d)
 }
 
 // Walks the pieces in steps of one sample spacing, keeping the heading smooth.
-std::vector<RoadSample> layOut()
+std::vector<RoadSample> layOut(const StageDesign& design)
 {
     std::vector<RoadSample> out;
-    const std::vector<GradeChange> changes = gradeChanges();
-    Vec3 at = origin;
+    const std::vector<GradeChange> changes = gradeChanges(design.pieces);
+    Vec3 at = design.origin;
     double heading = std::numbers::pi; // direction (cos, 0, sin): -x
     double travelled = 0.0;
     auto emit = [&]() {
@@ -105,11 +64,11 @@ std::vector<RoadSample> layOut()
         s.forward = {std::cos(heading), 0.0, std::sin(heading)};
         s.left = cross(Vec3{0.0, 1.0, 0.0}, s.forward);
         s.distance = travelled;
-        s.centre = {at.x, profileHeight(changes, travelled), at.z};
+        s.centre = {at.x, profileHeight(changes, design.startHeight, travelled), at.z};
         out.push_back(s);
     };
     emit();
-    for (const Piece& p : pieces) {
+    for (const Piece& p : design.pieces) {
         const double length = pieceLength(p);
         const int steps = static_cast<int>(std::lround(length / road::sampleSpacing));
         const double turn = p.radius > 0.0 ? -p.lengthOrDegrees * std::numbers::pi / 180.0 / steps : 0.0;
@@ -130,7 +89,7 @@ std::vector<RoadSample> layOut()
     return out;
 }
 
-std::vector<double> hairpinApexes()
+std::vector<double> hairpinApexes(const std::vector<Piece>& pieces)
 {
     std::vector<double> out;
     double travelled = 0.0;
@@ -154,13 +113,14 @@ std::size_t Course::nearest(double distance) const
     return after->distance - distance < distance - (after - 1)->distance ? i : i - 1;
 }
 
-Course makeCourse()
+Course makeCourse(const StageDesign& design)
 {
     Course course;
-    course.samples = layOut();
+    course.section = design.road;
+    course.samples = layOut(design);
     course.startDistance = startOffset;
     course.finishDistance = course.length() - runOff;
-    course.hairpinApexes = hairpinApexes();
+    course.hairpinApexes = hairpinApexes(design.pieces);
     return course;
 }
 

@@ -3,15 +3,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "world/StageDesign.h"
 #include "world/Vec3.h"
 
 namespace world {
 
-// Cross-section of the road, measured sideways from its centre line.
+// The walls and samples of every road (its widths are the stage's).
 namespace road {
-inline constexpr double halfWidth = 8.0;     // asphalt
-inline constexpr double vergeOuter = 10.5;   // gravel verge from the asphalt edge to the wall
-inline constexpr double wallOuter = 11.5;    // walls 1 unit thick
 // Along most of the stage the walls stand low, so that the valley shows over them, yet as
 // high as the car's chassis box (0.7 to 2 over the road at rest), whose side meets the wall's
 // inner face. No wheel can stand on them, which would tip the car over the wall: their tops
@@ -37,6 +35,7 @@ struct RoadSample {
 // The stage's centre line from the wall behind the start to the end of the run-off
 // after the finish: straights and circular arcs laid end to end, with a smooth height profile.
 struct Course {
+    CrossSection section;            // how wide the road is
     std::vector<RoadSample> samples; // about every road::sampleSpacing units
     double startDistance = 0.0;      // where the car stands
     double finishDistance = 0.0;     // the last checkpoint
@@ -48,6 +47,6 @@ struct Course {
     const RoadSample& at(double distance) const { return samples[nearest(distance)]; }
 };
 
-Course makeCourse();
+Course makeCourse(const StageDesign& design);
 
 } // namespace world

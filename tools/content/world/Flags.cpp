@@ -11,7 +11,8 @@ namespace world {
 
 namespace {
 
-constexpr double postOffset = road::wallOuter + 1.5;
+// Beyond the widest road's walls: the arches stand on every stage.
+constexpr double postOffset = 13.0;
 constexpr double beamLow = 7.0, beamHigh = 7.8;
 constexpr double bannerLow = 7.8, bannerHigh = 10.6;
 

@@ -30,22 +30,25 @@ void addFir(SceneryGroups& groups, const Vec3& foot, double size, double lean)
 
 void plantForests(SceneryGroups& groups, const Terrain& terrain)
 {
-    constexpr double spacing = 30.0, reach = 520.0;
+    constexpr double spacing = 30.0;
+    const TreeLook& look = terrain.design().trees;
+    const std::uint32_t seed = terrain.design().seed;
+    const bool hasLake = terrain.design().stage.lake;
     const int count = static_cast<int>(Terrain::size / spacing);
     for (int j = 0; j < count; ++j) {
         for (int i = 0; i < count; ++i) {
-            Random random(static_cast<std::uint64_t>(j) * 100003u + static_cast<std::uint64_t>(i) + 7u);
+            Random random(static_cast<std::uint64_t>(j) * 100003u + static_cast<std::uint64_t>(i) + 7u + seed);
             const double x = Terrain::minX + (i + random.uniform(0.1, 0.9)) * spacing;
             const double z = Terrain::minZ + (j + random.uniform(0.1, 0.9)) * spacing;
             const double far = terrain.roadDistance(x, z);
-            if (far > reach) continue;
-            const double forest = fractalNoise(x, z, 350.0, 3, 51);
-            const double keep = (forest > 0.0 ? 0.75 : 0.12) * (far < 120.0 ? 1.0 : 1.0 - (far - 120.0) / reach);
+            if (far > look.reach) continue;
+            const double forest = fractalNoise(x, z, 350.0, 3, 51 + seed);
+            const double keep = (forest > 0.0 ? look.inPatch : look.outside) * (far < 120.0 ? 1.0 : 1.0 - (far - 120.0) / look.reach);
             if (random.uniform(0.0, 1.0) > keep) continue;
-            if (terrain.index().distanceTo(x, z, 30.0) < 17.0) continue;
+            if (terrain.index().distanceTo(x, z, 30.0) < terrain.design().road.wallOuter + 5.5) continue;
             const double h = terrain.height(x, z);
             // The lake's basin stays open: the water shows across it from the road coming down.
-            if (h < lake::surface + 80.0 || h > 260.0 + 50.0 * forest) continue;
+            if ((hasLake && h < lake::surface + 80.0) || h > look.treeLine + 50.0 * forest) continue;
             if (groundNormal(terrain, x, z).y < 0.8) continue;
             addFir(groups, {x, h, z}, random.uniform(0.75, 1.35), random.uniform(-0.3, 0.3));
         }

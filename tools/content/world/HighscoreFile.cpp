@@ -5,9 +5,8 @@
 
 namespace world {
 
-void writeHighscoresIfMissing(const std::filesystem::path& dataFolder)
+void writeHighscoresIfMissing(const std::filesystem::path& path)
 {
-    const std::filesystem::path path = dataFolder / "highs.rdx";
     // symlink_status: a dangling link is still the player's file, not a gap to fill.
     if (std::filesystem::exists(std::filesystem::symlink_status(path))) return;
     // The same line ending the game writes.

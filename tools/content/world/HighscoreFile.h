@@ -6,6 +6,6 @@ namespace world {
 
 // Creates an empty highscore file ("0") when there is none; a player's
 // existing file is never touched.
-void writeHighscoresIfMissing(const std::filesystem::path& dataFolder);
+void writeHighscoresIfMissing(const std::filesystem::path& path);
 
 } // namespace world

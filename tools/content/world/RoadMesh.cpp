@@ -42,29 +42,29 @@ Material roadMaterial(double brightness, double shine)
 }
 
 // One row of the asphalt: left edge, centre, right edge.
-void asphaltRow(MeshPart& part, const RoadSample& s, bool joinPrevious)
+void asphaltRow(MeshPart& part, const CrossSection& section, const RoadSample& s, bool joinPrevious)
 {
     const Vec3 n = surfaceNormal(s);
     const double t = s.distance / markingRepeat;
-    const int left = part.addVertex(across(s, road::halfWidth, crown), n, 0.0, t);
+    const int left = part.addVertex(across(s, section.halfWidth, crown), n, 0.0, t);
     const int mid = part.addVertex(across(s, 0.0, 0.0), n, 0.5, t);
-    const int right = part.addVertex(across(s, -road::halfWidth, crown), n, 1.0, t);
+    const int right = part.addVertex(across(s, -section.halfWidth, crown), n, 1.0, t);
     if (!joinPrevious) return;
     part.addQuad(left - 3, mid - 3, mid, left);
     part.addQuad(mid - 3, right - 3, right, mid);
 }
 
 // One row of both verges, from the asphalt edge out to the wall.
-void vergeRow(MeshPart& part, const RoadSample& s, bool joinPrevious)
+void vergeRow(MeshPart& part, const CrossSection& section, const RoadSample& s, bool joinPrevious)
 {
     const Vec3 n = surfaceNormal(s);
     const double v = s.distance / gravelTile;
     int ids[4];
     int k = 0;
     for (double side : {1.0, -1.0}) {
-        ids[k++] = part.addVertex(across(s, side * road::halfWidth, crown), n, road::halfWidth / gravelTile, v);
-        ids[k++] = part.addVertex(across(s, side * road::vergeOuter, crown + vergeDrop), n,
-                                  road::vergeOuter / gravelTile, v);
+        ids[k++] = part.addVertex(across(s, side * section.halfWidth, crown), n, section.halfWidth / gravelTile, v);
+        ids[k++] = part.addVertex(across(s, side * section.vergeOuter, crown + vergeDrop), n,
+                                  section.vergeOuter / gravelTile, v);
     }
     if (!joinPrevious) return;
     part.addQuad(ids[0] - 4, ids[1] - 4, ids[1], ids[0]);
@@ -76,7 +76,8 @@ void vergeRow(MeshPart& part, const RoadSample& s, bool joinPrevious)
 // drawn (the game culls faces turned away), so `wallTopRow` draws it. The outer face always
 // rises to the high wall's height: it looks away from the road, so over a low wall the player
 // sees the valley, while a car rolling onto the wall meets it as it would a high wall.
-void wallRow(MeshPart& part, const RoadSample& s, const WallPlan& plan, std::size_t sample, bool joinPrevious)
+void wallRow(MeshPart& part, const CrossSection& section, const RoadSample& s, const WallPlan& plan, std::size_t sample,
+             bool joinPrevious)
 {
     const double base = crown + vergeDrop;
     const double u = s.distance / stoneTile;
@@ -85,15 +86,15 @@ void wallRow(MeshPart& part, const RoadSample& s, const WallPlan& plan, std::siz
     for (double side : {1.0, -1.0}) {
         const double height = plan.height(sample, side);
         const Vec3 inward = s.left * -side;
-        const Vec3 innerLow = across(s, side * road::vergeOuter, base);
+        const Vec3 innerLow = across(s, side * section.vergeOuter, base);
         const Vec3 innerHigh = innerLow + up * height;
-        const Vec3 outerHigh = across(s, side * road::wallOuter, base) + up * height;
-        const Vec3 outerTop = across(s, side * road::wallOuter, base) + up * road::highWallHeight;
+        const Vec3 outerHigh = across(s, side * section.wallOuter, base) + up * height;
+        const Vec3 outerTop = across(s, side * section.wallOuter, base) + up * road::highWallHeight;
         const Vec3 outerLow = outerTop - up * (road::highWallHeight + road::wallFooting);
         const int a = part.addVertex(innerLow, inward, u, 0.0);
         part.addVertex(innerHigh, inward, u, height / stoneTile);
         part.addVertex(innerHigh, -up, u, 0.0);
-        part.addVertex(outerHigh, -up, u, (road::wallOuter - road::vergeOuter) / stoneTile);
+        part.addVertex(outerHigh, -up, u, (section.wallOuter - section.vergeOuter) / stoneTile);
         part.addVertex(outerTop, -inward, u, road::highWallHeight / stoneTile);
         part.addVertex(outerLow, -inward, u, -road::wallFooting / stoneTile);
         if (first < 0) first = a;
@@ -108,7 +109,8 @@ void wallRow(MeshPart& part, const RoadSample& s, const WallPlan& plan, std::siz
 }
 
 // One row of the tops of both walls as they are drawn, facing up.
-void wallTopRow(MeshPart& part, const RoadSample& s, const WallPlan& plan, std::size_t sample, bool joinPrevious)
+void wallTopRow(MeshPart& part, const CrossSection& section, const RoadSample& s, const WallPlan& plan,
+                std::size_t sample, bool joinPrevious)
 {
     const double base = crown + vergeDrop;
     const double u = s.distance / stoneTile;
@@ -117,9 +119,9 @@ void wallTopRow(MeshPart& part, const RoadSample& s, const WallPlan& plan, std::
     int k = 0;
     for (double side : {1.0, -1.0}) {
         const Vec3 lift = up * plan.height(sample, side);
-        ids[k++] = part.addVertex(across(s, side * road::vergeOuter, base) + lift, up, u, 0.0);
-        ids[k++] = part.addVertex(across(s, side * road::wallOuter, base) + lift, up, u,
-                                  (road::wallOuter - road::vergeOuter) / stoneTile);
+        ids[k++] = part.addVertex(across(s, side * section.vergeOuter, base) + lift, up, u, 0.0);
+        ids[k++] = part.addVertex(across(s, side * section.wallOuter, base) + lift, up, u,
+                                  (section.wallOuter - section.vergeOuter) / stoneTile);
     }
     if (!joinPrevious) return;
     part.addQuad(ids[0] - 4, ids[1] - 4, ids[1], ids[0]);
@@ -127,12 +129,12 @@ void wallTopRow(MeshPart& part, const RoadSample& s, const WallPlan& plan, std::
 }
 
 // A wall straight across the road, closing one end.
-void endWall(MeshPart& part, const RoadSample& s)
+void endWall(MeshPart& part, const CrossSection& section, const RoadSample& s)
 {
-    const double half = (road::wallOuter - road::vergeOuter) * 0.5;
+    const double half = (section.wallOuter - section.vergeOuter) * 0.5;
     const double low = -road::wallFooting - crown - vergeDrop;
     const Vec3 centre = s.centre + Vec3{0.0, (low + road::highWallHeight) * 0.5, 0.0};
-    addBox(part, centre, s.left * road::wallOuter, {0.0, (road::highWallHeight - low) * 0.5, 0.0}, s.forward * half,
+    addBox(part, centre, s.left * section.wallOuter, {0.0, (road::highWallHeight - low) * 0.5, 0.0}, s.forward * half,
            stoneTile);
 }
 
@@ -159,22 +161,22 @@ RoadParts makeRoadParts(const Course& course, const WallPlan& plan, int pieces)
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const RoadSample& s = course.samples[rows[r]];
         const int piece = static_cast<int>(r * pieces / rows.size());
-        asphaltRow(parts.asphalt, s, r > 0);
+        asphaltRow(parts.asphalt, course.section, s, r > 0);
         // A piece starts with a copy of its predecessor's last row so the pieces meet.
         if (piece != previousPiece && r > 0) {
             const RoadSample& before = course.samples[rows[r - 1]];
-            vergeRow(parts.verges[piece], before, false);
-            wallRow(parts.walls[piece], before, plan, rows[r - 1], false);
-            wallTopRow(parts.wallTops[piece], before, plan, rows[r - 1], false);
+            vergeRow(parts.verges[piece], course.section, before, false);
+            wallRow(parts.walls[piece], course.section, before, plan, rows[r - 1], false);
+            wallTopRow(parts.wallTops[piece], course.section, before, plan, rows[r - 1], false);
         }
         const bool join = r > 0;
-        vergeRow(parts.verges[piece], s, join);
-        wallRow(parts.walls[piece], s, plan, rows[r], join);
-        wallTopRow(parts.wallTops[piece], s, plan, rows[r], join);
+        vergeRow(parts.verges[piece], course.section, s, join);
+        wallRow(parts.walls[piece], course.section, s, plan, rows[r], join);
+        wallTopRow(parts.wallTops[piece], course.section, s, plan, rows[r], join);
         previousPiece = piece;
     }
-    endWall(parts.walls.front(), course.samples.front());
-    endWall(parts.walls.back(), course.samples.back());
+    endWall(parts.walls.front(), course.section, course.samples.front());
+    endWall(parts.walls.back(), course.section, course.samples.back());
     return parts;
 }
 

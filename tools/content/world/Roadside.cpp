@@ -42,7 +42,7 @@ void addBoulder(MeshPart& part, const Vec3& centre, double size, Random& random)
 
 void scatterBoulders(SceneryGroups& groups, const Course& course, const Terrain& terrain)
 {
-    Random random(1234);
+    Random random(1234 + terrain.design().seed);
     for (double d = 30.0; d < course.length(); d += random.uniform(20.0, 70.0)) {
         const RoadSample& s = course.at(d);
         const double side = random.uniform(0.0, 1.0) < 0.5 ? -1.0 : 1.0;
@@ -59,7 +59,7 @@ void plantPosts(SceneryGroups& groups, const Course& course, const WallPlan& wal
         const std::size_t i = course.nearest(d);
         const RoadSample& s = course.samples[i];
         for (double side : {1.0, -1.0}) {
-            const Vec3 base = s.centre + s.left * (side * (road::vergeOuter + road::wallOuter) * 0.5) +
+            const Vec3 base = s.centre + s.left * (side * (course.section.vergeOuter + course.section.wallOuter) * 0.5) +
                               Vec3{0.0, walls.height(i, side) - 0.15, 0.0};
             addBox(groups.at(base, Look::Posts), base + Vec3{0.0, 0.45, 0.0}, s.forward * 0.12, {0.0, 0.45, 0.0},
                    s.left * 0.12, 1.0);
@@ -78,7 +78,7 @@ void warnHairpins(SceneryGroups& groups, const Course& course, const WallPlan& w
         const double outer = turn > 0.0 ? -1.0 : 1.0; // a left bend has its outer wall on the right
         const Vec3 inward = s.left * -outer;
         const Vec3 centre =
-            s.centre + s.left * (outer * (road::wallOuter + 0.6)) + Vec3{0.0, walls.height(i, outer) + 1.3, 0.0};
+            s.centre + s.left * (outer * (course.section.wallOuter + 0.6)) + Vec3{0.0, walls.height(i, outer) + 1.3, 0.0};
         MeshPart& board = groups.at(centre, Look::Chevron);
         const Vec3 along = s.forward * 2.0, high{0.0, 0.5, 0.0};
         addFace(board, {centre - along - high, centre + along - high, centre + along + high, centre - along + high},

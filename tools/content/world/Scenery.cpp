@@ -35,7 +35,7 @@ std::vector<MeshPart> makeSceneryParts(const Course& course, const Terrain& terr
     warnHairpins(groups, course, walls);
     buildChalets(groups, course, terrain);
     buildGrandstand(groups, course);
-    markLake(groups);
+    if (terrain.design().stage.lake) markLake(groups);
     return groups.take();
 }
 

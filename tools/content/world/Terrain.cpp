@@ -55,7 +55,7 @@ double Terrain::Field::at(double x, double z) const
     return (f(i, j) * (1 - u) + f(i + 1, j) * u) * (1 - v) + (f(i, j + 1) * (1 - u) + f(i + 1, j + 1) * u) * v;
 }
 
-Terrain::Terrain(const Course& course) : course_(course), index_(course)
+Terrain::Terrain(const StageDesign& design, const Course& course) : design_(design), course_(course), index_(course)
 {
     std::vector<const RoadSample*> sparse;
     for (std::size_t i = 0; i < course.samples.size(); i += 5) sparse.push_back(&course.samples[i]);
@@ -82,13 +82,26 @@ double Terrain::roadDistance(double x, double z) const { return roadDistance_.at
 
 double Terrain::natural(double x, double z) const
 {
+    const LandLook& look = design_.land;
+    const std::uint32_t seed = design_.seed;
     const double far = roadDistance_.at(x, z);
     const double rise = smoothstep(150.0, 1600.0, far);
     // Ridged noise gives the peaks sharp crests.
-    const double ridges = 1.0 - std::abs(fractalNoise(x, z, 900.0, 4, 11));
-    const double mountains = 520.0 * rise * (0.35 + 0.65 * ridges * ridges) * (1.0 - openSlope(x, z));
-    const double relief = fractalNoise(x, z, 260.0, 5, 23) * (6.0 + 70.0 * smoothstep(0.0, 900.0, far));
-    return std::min(lakeBasin(x, z, roadLevel_.at(x, z) - 4.0 + mountains + relief), sunValleyCap(x, z));
+    const double ridges = 1.0 - std::abs(fractalNoise(x, z, look.ridgeScale, 4, 11 + seed));
+    const double open = design_.stage.lake ? 1.0 - openSlope(x, z) : 1.0;
+    const double mountains = look.mountainHeight * rise * (0.35 + 0.65 * ridges * ridges) * open;
+    const double relief = fractalNoise(x, z, 260.0, 5, 23 + seed) * (6.0 + look.reliefHeight * smoothstep(0.0, 900.0, far));
+    const double land = roadLevel_.at(x, z) - 4.0 + mountains + relief - dropBelow(x, z, far);
+    const double shaped = design_.stage.lake ? lakeBasin(x, z, land) : land;
+    return look.sunValley ? std::min(shaped, sunValleyCap(x, z)) : shaped;
+}
+
+double Terrain::dropBelow(double x, double z, double far) const
+{
+    if (design_.land.dropDepth == 0.0) return 0.0;
+    // Broad noise picks the sides where the mountain falls away instead of rising.
+    const double falls = std::clamp(-3.0 * fractalNoise(x, z, 1400.0, 2, 61 + design_.seed), 0.0, 1.0);
+    return design_.land.dropDepth * falls * smoothstep(20.0, 500.0, far);
 }
 
 double Terrain::lakeBasin(double x, double z, double outside) const
@@ -100,7 +113,7 @@ double Terrain::lakeBasin(double x, double z, double outside) const
     // Steep cirque walls all round, up to the land the road sets.
     constexpr double rim = 700.0;
     const double wall = std::pow(std::clamp((r - lake::shore) / (rim - lake::shore), 0.0, 1.0), 0.7);
-    const double shoreLine = lake::surface + 3.0 + fractalNoise(x, z, 60.0, 2, 31) * 2.0;
+    const double shoreLine = lake::surface + 3.0 + fractalNoise(x, z, 60.0, 2, 31 + design_.seed) * 2.0;
     return shoreLine + (outside - shoreLine) * wall;
 }
 

@@ -15,20 +15,22 @@ inline constexpr double halfSize = 378.0;
 inline constexpr double shore = 330.0; // the shore line lies inside the water rectangle
 } // namespace lake
 
-// The ground's height everywhere: mountains that rise away from the road, the lake
-// basin in its cirque with an open slope down which the road comes, a valley opening
-// west toward the setting sun, and the ground next to the road brought down to just
-// below it so that the road sits on a formation.
+// The ground's height everywhere: mountains that rise away from the road, land falling
+// away beside it where the stage has drops, on a stage with a lake its basin in a cirque
+// with an open slope down which the road comes, where asked a valley opening west toward
+// the setting sun, and the ground next to the road brought down to just below it so that
+// the road sits on a formation.
 class Terrain {
 public:
     static constexpr double minX = -1250.0, minZ = -3160.0, size = 8400.0;
 
-    explicit Terrain(const Course& course);
+    Terrain(const StageDesign& design, const Course& course);
 
     double height(double x, double z) const;
     // Horizontal distance to the road's centre line, coarse (about 25 units) away from it.
     double roadDistance(double x, double z) const;
     const RoadIndex& index() const { return index_; }
+    const StageDesign& design() const { return design_; }
 
 private:
     // A coarse grid over the whole terrain, sampled bilinearly.
@@ -41,7 +43,10 @@ private:
 
     double natural(double x, double z) const;
     double lakeBasin(double x, double z, double outside) const;
+    // How far the land falls below the road's level at a point `far` from the road.
+    double dropBelow(double x, double z, double far) const;
 
+    const StageDesign& design_;
     const Course& course_;
     RoadIndex index_;
     Field roadLevel_;    // road heights spread smoothly over the land

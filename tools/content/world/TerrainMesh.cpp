@@ -33,14 +33,14 @@ int cellsFor(const Terrain& terrain, double x0, double z0)
     return 4;
 }
 
-Ground groundAt(const Vec3& centre, const Vec3& normal)
+Ground groundAt(const StageDesign& design, const Vec3& centre, const Vec3& normal)
 {
-    const double jitter = fractalNoise(centre.x, centre.z, 40.0, 3, 41);
-    if (centre.y < lake::surface + 6.0 + jitter * 3.0) return Shore;
-    const double snowLine = 300.0 + jitter * 60.0;
+    const double jitter = fractalNoise(centre.x, centre.z, 40.0, 3, 41 + design.seed);
+    if (design.stage.lake && centre.y < lake::surface + 6.0 + jitter * 3.0) return Shore;
+    const double snowLine = design.land.snowLine + jitter * 60.0;
     if (normal.y < 0.70 + jitter * 0.08) return centre.y > snowLine + 60.0 && normal.y > 0.55 ? Snow : Rock;
     if (centre.y > snowLine) return Snow;
-    if (centre.y > 110.0 + jitter * 50.0 || normal.y < 0.86) return Alpine;
+    if (centre.y > design.land.meadowLine + jitter * 50.0 || normal.y < 0.86) return Alpine;
     return Grass;
 }
 
@@ -87,14 +87,14 @@ ChunkGrid sampleChunk(const Terrain& terrain, int ci, int cj, int cells)
 // Collects a chunk's triangles into one part per ground kind, sharing vertices within a part.
 class ChunkParts {
   public:
-    explicit ChunkParts(const ChunkGrid& grid) : grid_(grid) {}
+    ChunkParts(const StageDesign& design, const ChunkGrid& grid) : design_(design), grid_(grid) {}
 
     void triangle(std::array<int, 2> a, std::array<int, 2> b, std::array<int, 2> c)
     {
         const Vec3 pa = grid_.point(a[0], a[1]), pb = grid_.point(b[0], b[1]), pc = grid_.point(c[0], c[1]);
         Vec3 n = normalized(cross(pb - pa, pc - pa));
         if (n.y < 0.0) n = -n;
-        const Ground g = groundAt((pa + pb + pc) * (1.0 / 3.0), n);
+        const Ground g = groundAt(design_, (pa + pb + pc) * (1.0 / 3.0), n);
         lastGround_ = g;
         if (n.y < 0.7) {
             cliff(g, {a, b, c}, n);
@@ -154,6 +154,7 @@ class ChunkParts {
         return it->second;
     }
 
+    const StageDesign& design_;
     const ChunkGrid& grid_;
     MeshPart parts_[GroundCount];
     std::map<std::array<int, 2>, int> ids_[GroundCount];
@@ -178,9 +179,9 @@ Skirts skirtsFor(const std::vector<int>& cells, int ci, int cj)
     return {differs(ci, cj - 1), differs(ci, cj + 1), differs(ci - 1, cj), differs(ci + 1, cj)};
 }
 
-void buildChunk(const ChunkGrid& g, const Skirts& skirts, std::vector<MeshPart>& out)
+void buildChunk(const StageDesign& design, const ChunkGrid& g, const Skirts& skirts, std::vector<MeshPart>& out)
 {
-    ChunkParts parts(g);
+    ChunkParts parts(design, g);
     const int n = g.cells;
     const double depth = 12.0 + g.step;
     for (int j = 0; j < n; ++j) {
@@ -210,7 +211,7 @@ std::vector<MeshPart> makeTerrainParts(const Terrain& terrain)
     const std::vector<int> cells = chunkCells(terrain);
     for (int cj = 0; cj < chunksPerSide; ++cj)
         for (int ci = 0; ci < chunksPerSide; ++ci)
-            buildChunk(sampleChunk(terrain, ci, cj, cells[chunkIndex(ci, cj)]), skirtsFor(cells, ci, cj), out);
+            buildChunk(terrain.design(), sampleChunk(terrain, ci, cj, cells[chunkIndex(ci, cj)]), skirtsFor(cells, ci, cj), out);
     return out;
 }
 

@@ -4,8 +4,8 @@
 
 namespace world {
 
-// Writes the world, the car, the flags, their textures, the checkpoint file
-// and, only when missing, the highscore file below the data folder.
+// Writes every stage's world, course and sky (and, only when missing, its highscore file),
+// the car, the arches and their textures below the data folder.
 void makeWorld(const std::filesystem::path& dataFolder);
 
 } // namespace world

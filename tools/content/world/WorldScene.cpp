@@ -71,18 +71,19 @@ void fitPartCount(std::vector<MeshPart>& parts, std::size_t count)
     while (parts.size() < count) splitLargest(parts);
 }
 
-std::vector<MeshPart> arrangeWorld(MeshPart road, std::vector<MeshPart> collision, std::vector<MeshPart> scenery)
+std::vector<MeshPart> arrangeWorld(const Stage& stage, MeshPart road, std::vector<MeshPart> collision,
+                                   std::vector<MeshPart> scenery)
 {
-    using namespace worldLayout;
-    if (collision.size() != collisionMeshCount) throw std::logic_error("wrong number of collision parts");
-    fitPartCount(scenery, meshCount - collisionMeshCount - 1);
+    const int walls = collisionMeshCount(stage);
+    if (collision.size() != static_cast<std::size_t>(walls)) throw std::logic_error("wrong number of collision parts");
+    fitPartCount(scenery, static_cast<std::size_t>(worldMeshCount - walls - 1));
     std::vector<MeshPart> meshes;
     auto next = scenery.begin();
-    for (int i = 0; i < meshCount; ++i) {
-        if (i == roadMesh) {
+    for (int i = 0; i < worldMeshCount; ++i) {
+        if (i == stage.roadMesh) {
             meshes.push_back(std::move(road));
-        } else if (i >= firstCollisionMesh && i < firstCollisionMesh + collisionMeshCount) {
-            meshes.push_back(std::move(collision[i - firstCollisionMesh]));
+        } else if (i >= stage.firstWallMesh && i <= stage.lastWallMesh) {
+            meshes.push_back(std::move(collision[static_cast<std::size_t>(i - stage.firstWallMesh)]));
         } else {
             meshes.push_back(std::move(*next++));
         }

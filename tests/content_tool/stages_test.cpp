@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <cmath>
+#include "GeneratedWorld.h"
+#include "content/Stage.h"
+#include "physics/PhysicsSetup.h"
+#include "physics/TestDrive.h"
+#include "Driver.h"
+
+namespace {
+
+// One stage's world and course as the game loads them from the paths the table gives.
+struct LoadedStage {
+    CarModel car;
+    Model world, startFlag, finishFlag;
+    TextureTable table;
+    CheckpointList checkpoints;
+    bool imported = false;
+    std::string checkpointError;
+
+    explicit LoadedStage(const Stage& stage)
+    {
+        useSharedGl();
+        ilInit();
+        const std::filesystem::path data = sharedData();
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(data.parent_path() / "run");
+        const StagePaths paths = stagePaths(stage);
+        const std::string cache = (data.parent_path() / ("stage-" + std::string(stage.name) + ".rdx")).string();
+        imported = importScene(paths.worldScene, ModelKind::World, car, world, startFlag, finishFlag, table, cache);
+        checkpoints.load(checkpointError, paths.checkpoints);
+        std::filesystem::current_path(previous);
+    }
+};
+
+// The road's heading (radians, atan2 of z over x) at checkpoint i.
+float headingAt(const CheckpointList& course, int i)
+{
+    const Orientation o = course.orientationAt(i);
+    return std::atan2(o.m[2][2], o.m[0][2]);
+}
+
+TEST(GeneratedStages, EveryStageRunsOnItsRoadFromTheTablesStartPastItsArches)
+{
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        const LoadedStage loaded(stage);
+        ASSERT_TRUE(loaded.imported);
+        ASSERT_EQ(loaded.checkpointError, "");
+        const CheckpointList& cps = loaded.checkpoints;
+        ASSERT_GE(cps.count, 20);
+        ASSERT_GT(static_cast<int>(loaded.world.meshes.size()), stage.lastWallMesh);
+        for (int wall = stage.firstWallMesh; wall <= stage.lastWallMesh; ++wall)
+            EXPECT_GT(loaded.world.meshes[wall].indexCount, 0) << "wall mesh " << wall;
+
+        // The car is put 1.35 above the road where checkpoint 0 stands 2 above it.
+        const Vector4 start = cps.positionAt(0);
+        EXPECT_NEAR(start.x, stage.start[0], 0.5f);
+        EXPECT_NEAR(start.y - 0.65f, stage.start[1], 0.1f);
+        EXPECT_NEAR(start.z, stage.start[2], 0.5f);
+
+        const Mesh& road = loaded.world.meshes[stage.roadMesh];
+        const std::vector<CentrePoint> line = centreLine(road);
+        std::vector<float> along;
+        for (int i = 0; i < cps.count; ++i) {
+            const Vector4 p = cps.positionAt(i);
+            const std::optional<float> y = surfaceHeight(road, p.x, p.z);
+            ASSERT_TRUE(y) << "checkpoint " << i << " is off the road";
+            EXPECT_NEAR(p.y - *y, 2.0f, 0.1f) << "checkpoint " << i;
+            along.push_back(line[nearestOnLine(line, p.x, p.z)].distance);
+        }
+        for (int i = 2; i < cps.count; ++i) {
+            EXPECT_GE(along[i] - along[i - 1], 150.0f) << "checkpoint " << i;
+            EXPECT_LE(along[i] - along[i - 1], 300.0f) << "checkpoint " << i;
+        }
+        EXPECT_GE(along.back() - along[1], 5000.0f);
+
+        // Every stage shares the arches: the start line heads -x, the finish +z.
+        EXPECT_NEAR(std::abs(headingAt(cps, 1)), std::acos(-1.0f), 0.02f);
+        EXPECT_NEAR(headingAt(cps, cps.count - 1), std::acos(0.0f), 0.02f);
+        std::printf("%s: %d checkpoints, %.0f units from the start line to the finish\n", stage.name, cps.count,
+                    along.back() - along[1]);
+    }
+}
+
+// Each stage driven by the autopilot's driver through the game's simulation with its walls in
+// place, from the table's start: every checkpoint passed in order without a reset, upright on
+// the road, in two to three and a half minutes.
+TEST(GeneratedStages, TheAutopilotsDriverRacesEveryStageWithoutAReset)
+{
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        const LoadedStage loaded(stage);
+        ASSERT_TRUE(loaded.imported);
+        const Mesh& road = loaded.world.meshes[stage.roadMesh];
+        const std::vector<CentrePoint> line = centreLine(road);
+        TestDrive car(road, Vector4(stage.start[0], stage.start[1], stage.start[2]), loaded.checkpoints);
+        cookCourseMeshes(car.world, loaded.world, stage);
+        car.sim.newRace();  // as the game starts a race: at rest on checkpoint 0, facing along the road
+        Driver driver(car.sim.course());
+        float lowest = 0.0f;
+        while (car.sim.time() < 300.0 && !car.sim.race().finished && driver.resets() == 0) {
+            car.step(driver.keys(car.sim), 1);
+            const physics::Vec3 at = car.position();
+            lowest = std::min(lowest, at.y - line[nearestOnLine(line, at.x, at.z)].y);
+        }
+        EXPECT_EQ(driver.resets(), 0) << driver.resetReason() << " after checkpoint " << car.sim.course().lastPassed
+                                       << " at " << car.position().x << ", " << car.position().z;
+        EXPECT_TRUE(car.sim.race().finished) << "stuck after checkpoint " << car.sim.course().lastPassed;
+        EXPECT_GT(lowest, -1.0f) << "the car sank below the road";
+        const float seconds = car.sim.race().timeMs / 1000.0f;
+        EXPECT_GE(seconds, 120.0f);
+        EXPECT_LE(seconds, 210.0f);
+        std::printf("%s: the driver finished in %.3f s\n", stage.name, seconds);
+    }
+}
+
+// Stages differ from each other: each has its own course and world, so times never mix.
+TEST(GeneratedStages, EachStageHasItsOwnContent)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(sharedData().parent_path() / "run");
+    std::set<std::string> hashes;
+    for (const Stage& stage : stages) {
+        std::string error;
+        hashes.insert(stageContentHash(stagePaths(stage), error));
+        EXPECT_EQ(error, "") << stage.name;
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(hashes.size(), std::size(stages));
+}
+
+} // namespace
