@@ -8,6 +8,7 @@
 //   rallodex-autopilot <data folder> --headless      one race in the simulation alone, no window, unpaced
 //   rallodex-autopilot <data folder> --unpaced       the window's races with frames as fast as they
 //                                                    are drawn, six steps each: the same races, sooner
+//   rallodex-autopilot <data folder> --driver-seat   the window's races seen from the driver's seat (X)
 // --stage NAME races that stage, else the first; --save-run FILE writes the (last) race's run file there: `rallodex --verify FILE` proves it.
 #include <cstdio>
 #include <algorithm>
@@ -24,6 +25,8 @@
 #include "app/Options.h"
 #include "app/Screens.h"
 #include "app/Window.h"
+#include "platform/events.h"
+#include "platform/keys.h"
 #include "race/GhostFile.h"
 #include "race/RaceClock.h"
 #include "race/SplitGap.h"
@@ -108,6 +111,7 @@ struct Command {
     const Stage* stage = &stages[0];
     bool headless = false;
     bool unpaced = false;      // the window's frames as fast as they are drawn, six steps each
+    bool driverSeat = false;   // the window shows the race from the driver's seat (X pressed first)
     std::string saveRun;       // the run file to write after the last race; empty for none
 };
 
@@ -131,13 +135,15 @@ bool parseCommand(int argc, char** argv, Command& command)
             command.headless = true;
         } else if (option == "--unpaced") {
             command.unpaced = true;
+        } else if (option == "--driver-seat") {
+            command.driverSeat = true;
         } else {
             return false;
         }
     }
     const bool window = !command.headless && command.soakSeconds <= 0.0;
     return command.races >= 1 && !(command.headless && (command.races > 1 || command.soakSeconds > 0.0)) &&
-           (window || !command.unpaced);
+           (window || !(command.unpaced || command.driverSeat));
 }
 
 int raceHeadless(const Stage& stage, const std::string& saveRunPath)
@@ -158,7 +164,7 @@ int main(int argc, char** argv)
 {
     Command command;
     if (argc < 2 || !parseCommand(argc, argv, command)) {
-        std::fprintf(stderr, "usage: %s <data folder> [--stage NAME] [--races N [--unpaced] | --soak SECONDS | --headless] [--save-run FILE]\n",
+        std::fprintf(stderr, "usage: %s <data folder> [--stage NAME] [--races N [--unpaced] [--driver-seat] | --soak SECONDS | --headless] [--save-run FILE]\n",
                      argv[0]);
         return 2;
     }
@@ -171,6 +177,10 @@ int main(int argc, char** argv)
     const int created = createWindow(*app, "Rallodex", 1024, 768);
     if (created != windowOk) return fail(windowResultText(created));
     driveNewRace(*app);
+    if (command.driverSeat) {
+        platform::injectKey(platform::Key::X, true);
+        platform::injectKey(platform::Key::X, false);
+    }
     int code = command.soakSeconds > 0.0 ? soak(*app, command.soakSeconds) : race(*app, data, command.races, command.unpaced);
     if (code == 0 && command.soakSeconds <= 0.0) code = saveRunFile(*app->race.sim, command.saveRun);
     destroyWindow(*app);
