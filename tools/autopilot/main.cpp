@@ -9,7 +9,8 @@
 //   rallodex-autopilot <data folder> --unpaced       the window's races with frames as fast as they
 //                                                    are drawn, six steps each: the same races, sooner
 //   rallodex-autopilot <data folder> --driver-seat   the window's races seen from the driver's seat (X)
-// --stage NAME races that stage, else the first; --save-run FILE writes the (last) race's run file there: `rallodex --verify FILE` proves it.
+// --stage NAME races that stage, else the first; --save-run FILE writes the (last) race's run file there
+// (in the window, the one the game wrote itself): `rallodex --verify FILE` proves it.
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -104,6 +105,17 @@ int saveRunFile(const Simulation& sim, const std::string& path)
     return 0;
 }
 
+// The run file the game itself wrote at the last finish, copied to `path`.
+int copyGamesRunFile(const Stage& stage, const std::string& path)
+{
+    if (path.empty()) return 0;
+    std::error_code error;
+    std::filesystem::copy_file(stagePaths(stage).lastRun, path, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) return fail(stagePaths(stage).lastRun + ": the game's last run could not be copied (" + error.message() + ")");
+    std::printf("the game's run file saved as %s\n", path.c_str());
+    return 0;
+}
+
 // The window's races, the soak, or one race unseen, as the command line asks.
 struct Command {
     int races = 1;
@@ -182,7 +194,7 @@ int main(int argc, char** argv)
         platform::injectKey(platform::Key::X, false);
     }
     int code = command.soakSeconds > 0.0 ? soak(*app, command.soakSeconds) : race(*app, data, command.races, command.unpaced);
-    if (code == 0 && command.soakSeconds <= 0.0) code = saveRunFile(*app->race.sim, command.saveRun);
+    if (code == 0 && command.soakSeconds <= 0.0) code = copyGamesRunFile(*command.stage, command.saveRun);
     destroyWindow(*app);
     return code;
 }
