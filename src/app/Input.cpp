@@ -32,7 +32,6 @@ void sampleInput(App& app)
     keys.reset = actionHeld(bindings, Action::Reset) || keys.reset;
     const FreeCameraKeys fly{keys.forward, keys.backward, keys.left, keys.right, keyState(Key::Up), keyState(Key::Down)};
     app.race.input.freeCameraOn = app.views.freeCameraOn;
-    app.race.input.egoCamera = carCameraView(app.views, app.settings.camera) == CameraView::Driver;
     // The replay's free camera is flown the same way as the race's.
     const bool replaying = app.ui.screen == Screen::Replay;
     Camera* flown = app.views.freeCameraOn ? &app.views.freeCamera : nullptr;

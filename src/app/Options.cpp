@@ -31,6 +31,12 @@ Options parseOptions(int argc, const char* const* argv)
                 options.error = "no stage is called '" + options.stage + "' (the stages: " + stageNamesInLine() + ")";
                 return options;
             }
+        } else if (std::strcmp(argv[i], "--verify") == 0) {
+            if (i + 1 == argc) {
+                options.error = "--verify needs a run file";
+                return options;
+            }
+            options.verify = argv[++i];
         } else if (std::strcmp(argv[i], "--list-stages") == 0) {
             options.listStages = true;
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -47,7 +53,7 @@ Options parseOptions(int argc, const char* const* argv)
 
 const char* optionsHelp()
 {
-    return "Usage: rallodex [--window] [--stage NAME] [--list-stages] [--help] [--version]\n"
+    return "Usage: rallodex [--window] [--stage NAME] [--list-stages] [--verify FILE] [--help] [--version]\n"
            "A time trial on mountain stages. The game opens on its title screen; without options it\n"
            "fills the screen at the desktop's own resolution (the display mode is never changed),\n"
            "or keeps to a window when the settings say so.\n"
@@ -55,6 +61,8 @@ const char* optionsHelp()
            "  --window       play in a 1024x768 window (it can be resized)\n"
            "  --stage NAME   start straight into the race on stage NAME, skipping the title\n"
            "  --list-stages  show the stages' names, one a line, and quit\n"
+           "  --verify FILE  race the run file's inputs again without a window and say whether its\n"
+           "                 times are proven (exit code 0) or which checkpoint differs (1)\n"
            "  --help         show this text and quit\n"
            "  --version      show the version and quit\n"
            "\n"
@@ -64,6 +72,8 @@ const char* optionsHelp()
 
 // RALLODEX_VERSION is the CMake project's version, set for this file by the build.
 const char* versionLine() { return "rallodex " RALLODEX_VERSION "\n"; }
+
+const char* versionNumber() { return RALLODEX_VERSION; }
 
 std::string stageList()
 {

@@ -2,29 +2,29 @@
 #include "app/RaceSession.h"
 #include <algorithm>
 #include "content/Model.h"
-#include "physics/PhysicsSetup.h"
+#include "app/Options.h"
+#include "platform/places.h"
+#include "race/GhostFile.h"
+#include "sim/StageSimulation.h"
 
 bool loadRaceSession(RaceSession& race, const Model& world, const Stage& stage, std::string& error,
                      std::vector<std::string>& notices)
 {
     const StagePaths paths = stagePaths(stage);
-    std::unique_ptr<PhysicsWorld> physics = createPhysicsWorld(world, stage, paths.worldScene, error);
-    if (!physics) return false;
-    CheckpointList course;
-    if (!course.load(error, paths.checkpoints)) return false;
-    race.stage = &stage;
-    race.bestRun = BestRun(paths.ghost);
     // The times belong to this version of the stage; without the files to tell, any are taken.
     std::string unknown;
     race.content = stageContentHash(paths, unknown);
+    race.sim = createStageSimulation(world, stage, race.content, versionNumber(), error);
+    if (!race.sim) return false;
+    const CheckpointList& course = race.sim->course();
+    race.stage = &stage;
+    race.bestRun = BestRun(paths.ghost);
     for (const std::string& notice :
          {race.highscores.load(paths.highscores, race.content),
           race.bestRun.load(race.highscores, static_cast<std::size_t>(std::max(course.count - 2, 0)))}) {
         if (!notice.empty()) notices.push_back(notice);
     }
-    cookCourseMeshes(*physics, world, stage);
     race.paceNotes = PaceNotes(course);
-    race.sim = std::make_unique<Simulation>(std::move(physics), std::move(course));
     return true;
 }
 
@@ -32,11 +32,13 @@ StepOutcome runRaceSteps(RaceSession& race, std::int64_t now, std::int64_t frequ
 {
     StepOutcome outcome;
     outcome.steps = race.stepClock.stepsFor(now, frequency);
-    outcome.finished = race.sim->runFrame(outcome.steps, race.input);
+    outcome.finished = race.sim->runFrame(outcome.steps, race.input, race.driver);
     if (outcome.finished) {
         race.lastRun = race.sim->recording();
         // The table as it was before this time went in decides whether the run is a new best.
-        for (const std::string& error : {race.bestRun.finish(race.sim->recording(), race.highscores),
+        const GhostRun& run = race.lastRun;
+        for (const std::string& error : {saveRun(platform::writePath(stagePaths(*race.stage).lastRun), run, "last run"),
+                                         race.bestRun.finish(run, race.highscores),
                                          race.highscores.insert(race.sim->race().timeMs)}) {
             if (!error.empty()) outcome.errors.push_back(error);
         }

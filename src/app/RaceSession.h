@@ -23,6 +23,7 @@ struct RaceSession {
     StepInput input;                    // the keys sampled for this frame's steps
     HighscoreTable highscores;          // every finishing time, fastest first
     BestRun bestRun{stagePaths(stages[0]).ghost};  // the ghost raced against, and a new best
+    StepDriver* driver = nullptr;       // when set, chooses each step's keys (the autopilot)
     PaceNotes paceNotes;                // the course's bends, for the sign
     GhostRun lastRun;                   // the last run finished on this stage; no samples before one
 };
@@ -31,7 +32,7 @@ struct RaceSession {
 struct StepOutcome {
     int steps = 0;          // the steps run
     bool finished = false;  // a step crossed the finish
-    std::vector<std::string> errors;  // a time or ghost that could not be saved
+    std::vector<std::string> errors;  // a time or run that could not be saved
 };
 
 // The physics world over `world`, the course, the times and the ghost of `stage`. False with
@@ -40,7 +41,7 @@ bool loadRaceSession(RaceSession& race, const Model& world, const Stage& stage, 
                      std::vector<std::string>& notices);
 
 // Runs the steps the wall time since the last frame calls for (counter reading `now` of
-// `frequency` a second); a finish stores its time and a new best run.
+// `frequency` a second); a finish stores its time, the run as the last one and a new best run.
 StepOutcome runRaceSteps(RaceSession& race, std::int64_t now, std::int64_t frequency);
 
 // The wall time until the next stepped frame never becomes steps, and a tap of R made

@@ -4,6 +4,7 @@
 #include "app/FrameLoop.h"
 #include "app/Options.h"
 #include "platform/places.h"
+#include "sim/VerifyRunFile.h"
 
 namespace {
 // An installed game reads its shipped data beside the program and writes in the player's
@@ -38,6 +39,11 @@ int main(int argc, char** argv)
     if (!placesError.empty()) {
         std::fprintf(stderr, "Rallodex: %s\n", placesError.c_str());
         return 2;
+    }
+    if (!options.verify.empty()) {
+        const Verdict verdict = verifyRunFile(options.verify, versionNumber());
+        std::fprintf(verdict.proven ? stdout : stderr, "%s\n", verdict.line.c_str());
+        return verdict.proven ? 0 : 1;
     }
     return runGame(options);
 }

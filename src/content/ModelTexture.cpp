@@ -19,6 +19,7 @@ int32_t loadModelTexture(TextureTable& table, const std::string& name)
 {
     const int32_t existing = table.find(name);
     if (existing >= 0) return existing;
+    if (!table.pictures) return table.add(name, nullptr, 0, 0, 0);
     std::optional<Picture> picture = loadPicture(localPath(name), 3);
     if (!picture) {
         std::fprintf(stderr, "%s: picture missing or unreadable, drawn untextured\n", name.c_str());

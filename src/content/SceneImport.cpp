@@ -66,6 +66,13 @@ bool loadWorldModel(Model& world, TextureTable& table, const std::string& sceneP
     std::error_code error;
     if (std::filesystem::exists(cached, error) && readCache(world, table, cached)) return true;
     CarModel unusedCar;
-    Model unusedStart, unusedFinish;
-    return importScene(scenePath, ModelKind::World, unusedCar, world, unusedStart, unusedFinish, table, cachePath);
+    Model imported, unusedStart, unusedFinish;
+    if (!importScene(scenePath, ModelKind::World, unusedCar, imported, unusedStart, unusedFinish, table, cachePath)) {
+        return false;
+    }
+    // The cache rounds the scene's numbers. Read back, the world is the one every later start
+    // reads, so a race on this start and the same inputs raced on a later one are the same race.
+    const std::string written = platform::readPath(cachePath);
+    if (!std::filesystem::exists(written, error) || !readCache(world, table, written)) world = std::move(imported);
+    return true;
 }

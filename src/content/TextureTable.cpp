@@ -24,6 +24,10 @@ int32_t TextureTable::add(const std::string& name, const unsigned char* pixels, 
         return -1;
     }
     names[count] = name;
+    if (!pictures) {
+        glNames[count] = 0;
+        return count++;
+    }
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glNames[count] = texture;

@@ -12,6 +12,9 @@ struct TextureTable {
     std::array<std::string, capacity> names;
     std::array<uint32_t, capacity> glNames{};
     int32_t count = 0;
+    // False: entries are names only, no picture is read and no GL texture made (the simulation
+    // run without a window needs the world's shapes alone).
+    bool pictures = true;
 
     void clear() { count = 0; }
 

@@ -57,8 +57,3 @@ CarView carView(const physics::Pose& chassis, CameraView view)
     const auto& r = chassis.rotation.m;
     return CarView{Vector4(t.x, t.y, t.z), Vector4(t.x - a.z, t.y + a.y, t.z + a.x), Vector4(-r[1][2], r[1][1], r[1][0])};
 }
-
-CarView carView(const physics::Pose& chassis, bool egoCamera)
-{
-    return carView(chassis, egoCamera ? CameraView::Driver : CameraView::NearChase);
-}

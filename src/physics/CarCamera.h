@@ -20,6 +20,3 @@ enum class CameraView {
 
 // The car camera of `view` from the chassis pose.
 CarView carView(const physics::Pose& chassis, CameraView view);
-
-// The eye the race tests the checkpoints with: the driver's seat's, or the near chase's.
-CarView carView(const physics::Pose& chassis, bool egoCamera);

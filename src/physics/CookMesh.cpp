@@ -18,13 +18,18 @@ physics::TriangleMeshDesc meshDesc(const Mesh& mesh)
     return desc;
 }
 
-physics::Body* cookMeshActor(physics::Engine& engine, physics::Scene& scene, const Mesh& mesh)
+physics::TriangleMesh* cookMesh(physics::Engine& engine, const Mesh& mesh)
 {
     MemoryWriteBuffer cooked;
     if (!physics::cookTriangleMesh(meshDesc(mesh), cooked)) {
         return nullptr;
     }
     MemoryReadBuffer reader(cooked.bytes);
-    physics::TriangleMesh* loaded = engine.createTriangleMesh(reader);
+    return engine.createTriangleMesh(reader);
+}
+
+physics::Body* cookMeshActor(physics::Engine& engine, physics::Scene& scene, const Mesh& mesh)
+{
+    physics::TriangleMesh* loaded = cookMesh(engine, mesh);
     return loaded ? scene.createStaticMesh(*loaded) : nullptr;
 }

@@ -8,7 +8,10 @@
 // the cooker takes them; counts larger than the arrays are cut to what the arrays hold.
 physics::TriangleMeshDesc meshDesc(const Mesh& mesh);
 
-// Cooks the mesh's triangles in memory, loads the cooked bytes back into the engine and
-// places them as a static body at the world origin. Null when the mesh is refused (no
-// triangles, or an index naming no vertex): that mesh then has no collision.
+// Cooks the mesh's triangles in memory and loads the cooked bytes back into the engine, which
+// keeps them. Null when the mesh is refused (no triangles, or an index naming no vertex).
+physics::TriangleMesh* cookMesh(physics::Engine& engine, const Mesh& mesh);
+
+// The cooked mesh placed as a static body at the world origin; null when the mesh is refused:
+// that mesh then has no collision.
 physics::Body* cookMeshActor(physics::Engine& engine, physics::Scene& scene, const Mesh& mesh);

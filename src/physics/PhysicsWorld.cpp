@@ -10,13 +10,22 @@ PhysicsWorld::PhysicsWorld(const Mesh& track, const Vector4& start)
     sdk = std::make_unique<physics::Engine>();
     sdk->setSkinWidth(0.05f);
     gravity = physics::Vec3{0.0f, -9.8f, 0.0f};
+    trackShape_ = cookMesh(*sdk, *trackMesh);
+    restart();
+}
+
+void PhysicsWorld::restart()
+{
+    scene.reset();
     scene = sdk->createScene(gravity);
     physics::Material& standard = scene->material(0);
     standard.dynamicFriction = 0.9f;
     standard.staticFriction = 0.1f;
     standard.restitution = 0.0f;
-    trackActor = cookMeshActor(*sdk, *scene, *trackMesh);
+    trackActor = trackShape_ ? scene->createStaticMesh(*trackShape_) : nullptr;
+    wheelMaterial = -1;
     chassis = createCar(*this, startPosition, startHeading);
+    for (physics::TriangleMesh* wall : wallShapes_) scene->createStaticMesh(*wall);
 }
 
 PhysicsWorld::~PhysicsWorld()
@@ -26,7 +35,10 @@ PhysicsWorld::~PhysicsWorld()
 
 void PhysicsWorld::cookStaticMesh(const Mesh& mesh)
 {
-    cookMeshActor(*sdk, *scene, mesh);
+    physics::TriangleMesh* cooked = cookMesh(*sdk, mesh);
+    if (cooked == nullptr) return;
+    wallShapes_.push_back(cooked);
+    scene->createStaticMesh(*cooked);
 }
 
 void PhysicsWorld::startStep(float seconds)

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <vector>
 #include "content/Mesh.h"
 #include "math/Vector4.h"
 #include "platform/physics/Engine.h"
@@ -17,6 +18,11 @@ public:
 
     // Adds one more static collision mesh; a refused mesh gets no collision.
     void cookStaticMesh(const Mesh& mesh);
+    // Everything as the constructor and the meshes cooked since left it: a new scene with the
+    // same meshes added in the same order (the track, a new car at the start, the meshes
+    // cooked later). Nothing of the old scene's motion, contacts or caches is left, so what
+    // follows runs as after a fresh start.
+    void restart();
     // Runs one step of `seconds` at once; its poses and axle speeds are read after finishStep,
     // and commands given before then act in the step after it.
     void startStep(float seconds);
@@ -41,4 +47,8 @@ public:
     physics::Vec3 startPosition;
     float startHeading = -90.0f;
     int wheelMaterial = -1;  // made by the first wheel
+
+private:
+    physics::TriangleMesh* trackShape_ = nullptr;     // the track's cooked collision, null when refused
+    std::vector<physics::TriangleMesh*> wallShapes_;  // the meshes cooked after it, in order
 };

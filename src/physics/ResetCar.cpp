@@ -20,7 +20,6 @@ void resetCar(DriveState& drive, PhysicsWorld& physics, const Vector4& position,
         }
     }
     physics.chassis->sleep();
-    physics.chassis->setPosition(physics::Vec3{position.x, position.y, position.z});
-    physics.chassis->setOrientation(rotation);
+    physics.chassis->setPose(physics::Pose{rotation, physics::Vec3{position.x, position.y, position.z}});
     physics.chassis->addForceAtLocalPoint(physics::Vec3{0.0f, 8.0f, 0.0f}, physics::Vec3{0.0f, 0.65f, 0.0f});
 }

@@ -14,7 +14,7 @@ std::string BestRun::finish(const GhostRun& recording, const HighscoreTable& bef
 {
     if (before.count() > 0 && recording.timeMs >= before.best()) return {};
     next_ = recording;
-    return saveGhost(platform::writePath(path_), recording);
+    return saveRun(platform::writePath(path_), recording, "ghost");
 }
 
 void BestRun::startRace()

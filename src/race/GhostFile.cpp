@@ -2,123 +2,56 @@
 #include "race/GhostFile.h"
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include "platform/files.h"
 #include "race/AsideFile.h"
+#include "race/ByteFields.h"
 #include "race/TextFile.h"
 
 namespace {
 
 constexpr char magic[] = "RDXGHOST";
 constexpr std::size_t magicSize = sizeof magic - 1;
-constexpr std::uint32_t version = 1;
+constexpr std::uint32_t firstVersion = 1;  // no inputs: shown as a ghost, never proven
+constexpr std::uint32_t version = 2;
 constexpr std::size_t floatsPerSample = 40;
 constexpr std::size_t sampleBytes = floatsPerSample * 4;
+constexpr std::size_t stepBytes = 5;
+constexpr std::size_t longestName = 64;
 
-class Writer {
-public:
-    void u32(std::uint32_t v)
-    {
-        for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xff);
-    }
-    void i32(int v) { u32(static_cast<std::uint32_t>(v)); }
-    void f32(float v)
-    {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &v, 4);
-        u32(bits);
-    }
-    void f64(double v)
-    {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &v, 8);
-        u32(static_cast<std::uint32_t>(bits));
-        u32(static_cast<std::uint32_t>(bits >> 32));
-    }
-    void part(const GhostPart& p)
-    {
-        for (const float v : {p.position.x, p.position.y, p.position.z}) f32(v);
-        for (const float v : {p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w}) f32(v);
-    }
-    std::string bytes;
-};
-
-struct FormatError {
-    std::string what;
-};
-
-class Reader {
-public:
-    explicit Reader(const std::string& bytes) : bytes_(bytes) {}
-
-    std::size_t left() const { return bytes_.size() - at_; }
-    void need(std::size_t n, const char* what) const
-    {
-        if (left() < n) throw FormatError{std::string("the file ends inside ") + what};
-    }
-    std::uint32_t u32(const char* what)
-    {
-        need(4, what);
-        std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[at_ + i])) << (8 * i);
-        at_ += 4;
-        return v;
-    }
-    int i32(const char* what) { return static_cast<int>(u32(what)); }
-    float f32(const char* what)
-    {
-        const std::uint32_t bits = u32(what);
-        float v = 0.0f;
-        std::memcpy(&v, &bits, 4);
-        if (!std::isfinite(v)) throw FormatError{std::string(what) + " holds a value that is not a number"};
-        return v;
-    }
-    double f64(const char* what)
-    {
-        const std::uint64_t low = u32(what);
-        const std::uint64_t bits = low | static_cast<std::uint64_t>(u32(what)) << 32;
-        double v = 0.0;
-        std::memcpy(&v, &bits, 8);
-        if (!std::isfinite(v)) throw FormatError{std::string(what) + " is not a number"};
-        return v;
-    }
-    std::string text(std::size_t n, const char* what)
-    {
-        need(n, what);
-        at_ += n;
-        return bytes_.substr(at_ - n, n);
-    }
-    GhostPart part()
-    {
-        GhostPart p;
-        p.position = {f32("a sample"), f32("a sample"), f32("a sample")};
-        p.rotation = {f32("a sample"), f32("a sample"), f32("a sample"), f32("a sample")};
-        const physics::Quat& q = p.rotation;
-        if (std::fabs(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w - 1.0f) > 0.01f) {
-            throw FormatError{"a sample's rotation is not of unit length"};
-        }
-        return p;
-    }
-
-private:
-    const std::string& bytes_;
-    std::size_t at_ = 0;
-};
-
-// A count read from the file, no more than the bytes left can hold at `bytesEach`.
-std::size_t readCount(Reader& in, std::size_t bytesEach, const char* what)
+void writePart(ByteWriter& out, const GhostPart& p)
 {
-    const std::uint32_t count = in.u32(what);
-    if (count > in.left() / bytesEach) {
-        throw FormatError{std::string(what) + " is " + std::to_string(count) + ", more than the file holds"};
-    }
-    return count;
+    for (const float v : {p.position.x, p.position.y, p.position.z}) out.f32(v);
+    for (const float v : {p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w}) out.f32(v);
 }
 
-std::vector<int> readCheckpointTimes(Reader& in, int timeMs)
+void writeProof(ByteWriter& out, const RunProof& proof)
 {
-    std::vector<int> times(readCount(in, 4, "the checkpoint count"));
+    out.text(proof.stage);
+    out.text(proof.contentHash);
+    out.text(proof.gameVersion);
+    out.u32(static_cast<std::uint32_t>(proof.steps.size()));
+    for (const RecordedStep& step : proof.steps) {
+        out.u8(step.buttons);
+        out.f32(step.steer);
+    }
+}
+
+GhostPart readPart(ByteReader& in)
+{
+    GhostPart p;
+    p.position = {in.f32("a sample"), in.f32("a sample"), in.f32("a sample")};
+    p.rotation = {in.f32("a sample"), in.f32("a sample"), in.f32("a sample"), in.f32("a sample")};
+    const physics::Quat& q = p.rotation;
+    if (std::fabs(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w - 1.0f) > 0.01f) {
+        throw FormatError{"a sample's rotation is not of unit length"};
+    }
+    return p;
+}
+
+std::vector<int> readCheckpointTimes(ByteReader& in, int timeMs)
+{
+    std::vector<int> times(in.count(4, "the checkpoint count"));
     int previous = 0;
     for (int& t : times) {
         t = in.i32("the checkpoint times");
@@ -129,27 +62,52 @@ std::vector<int> readCheckpointTimes(Reader& in, int timeMs)
     return times;
 }
 
-GhostSample readSample(Reader& in)
+GhostSample readSample(ByteReader& in)
 {
     GhostSample s;
-    s.chassis = in.part();
-    for (GhostPart& wheel : s.wheels) wheel = in.part();
+    s.chassis = readPart(in);
+    for (GhostPart& wheel : s.wheels) wheel = readPart(in);
     s.steer = in.f32("a sample");
     for (float& spin : s.spin) spin = in.f32("a sample");
     return s;
 }
 
-GhostRun parseGhost(Reader& in)
+// The content hash: 16 hexadecimal digits.
+bool isContentHash(const std::string& text)
 {
-    if (in.text(magicSize, "the header") != magic) throw FormatError{"not a ghost file (the header is wrong)"};
+    return text.size() == 16 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+RunProof readProof(ByteReader& in)
+{
+    RunProof proof;
+    proof.stage = in.text(longestName, "the stage's name");
+    if (proof.stage.empty()) throw FormatError{"the stage's name is empty"};
+    proof.contentHash = in.text(longestName, "the content hash");
+    if (!isContentHash(proof.contentHash)) throw FormatError{"the content hash is not 16 hexadecimal digits"};
+    proof.gameVersion = in.text(longestName, "the game's version");
+    proof.steps.resize(in.count(stepBytes, "the step count"));
+    for (RecordedStep& step : proof.steps) {
+        step.buttons = in.u8("the steps");
+        if ((step.buttons & ~recordedButtons) != 0) throw FormatError{"a step holds keys the game does not have"};
+        step.steer = in.f32("the steps");
+        if (std::fabs(step.steer) > 1.0f) throw FormatError{"a step's steering is outside -1 to 1"};
+    }
+    return proof;
+}
+
+GhostRun parseGhost(ByteReader& in)
+{
+    if (in.raw(magicSize, "the header") != magic) throw FormatError{"not a ghost file (the header is wrong)"};
     const std::uint32_t fileVersion = in.u32("the header");
-    if (fileVersion != version) {
-        throw FormatError{"ghost file version " + std::to_string(fileVersion) + ", this game reads version 1"};
+    if (fileVersion != version && fileVersion != firstVersion) {
+        throw FormatError{"ghost file version " + std::to_string(fileVersion) + ", this game reads versions 1 and 2"};
     }
     GhostRun run;
     run.timeMs = in.i32("the header");
     if (run.timeMs <= 0) throw FormatError{"the finishing time is not positive"};
     run.checkpointMs = readCheckpointTimes(in, run.timeMs);
+    if (fileVersion == version) run.proof = readProof(in);
     run.sampleSeconds = in.f64("the sample spacing");
     if (!(run.sampleSeconds >= 0.001 && run.sampleSeconds <= 1.0)) {
         throw FormatError{"the time between samples is not between 1 ms and 1 s"};
@@ -158,9 +116,10 @@ GhostRun parseGhost(Reader& in)
     if (!(run.firstSampleSeconds >= -1.0 && run.firstSampleSeconds <= 0.0)) {
         throw FormatError{"the first sample's time is not within the second before the start"};
     }
-    const std::size_t count = readCount(in, sampleBytes, "the sample count");
+    const std::size_t count = in.count(sampleBytes, "the sample count");
     if (count == 0) throw FormatError{"the file holds no samples"};
     if (in.left() != count * sampleBytes) throw FormatError{"the file's size does not match its sample count"};
+    if (run.proof && run.proof->steps.size() + 1 < count) throw FormatError{"the file holds more samples than steps"};
     run.samples.reserve(count);
     for (std::size_t i = 0; i < count; ++i) run.samples.push_back(readSample(in));
     return run;
@@ -171,7 +130,7 @@ GhostRun parseGhost(Reader& in)
 bool decodeGhost(const std::string& bytes, GhostRun& run, std::string& fault)
 {
     try {
-        Reader in(bytes);
+        ByteReader in(bytes);
         run = parseGhost(in);
         return true;
     } catch (const FormatError& error) {
@@ -208,19 +167,20 @@ bool readGhost(const std::string& path, int bestMs, std::size_t checkpointTimes,
 
 std::string encodeGhost(const GhostRun& run)
 {
-    Writer out;
+    ByteWriter out;
     out.bytes.append(magic, magicSize);
-    out.u32(version);
+    out.u32(run.proof ? version : firstVersion);
     out.i32(run.timeMs);
     out.u32(static_cast<std::uint32_t>(run.checkpointMs.size()));
     for (const int t : run.checkpointMs) out.i32(t);
+    if (run.proof) writeProof(out, *run.proof);
     out.f64(run.sampleSeconds);
     out.f64(run.firstSampleSeconds);
     out.u32(static_cast<std::uint32_t>(run.samples.size()));
     out.bytes.reserve(out.bytes.size() + run.samples.size() * sampleBytes);
     for (const GhostSample& s : run.samples) {
-        out.part(s.chassis);
-        for (const GhostPart& wheel : s.wheels) out.part(wheel);
+        writePart(out, s.chassis);
+        for (const GhostPart& wheel : s.wheels) writePart(out, wheel);
         out.f32(s.steer);
         for (const float spin : s.spin) out.f32(spin);
     }
@@ -241,9 +201,9 @@ std::string loadGhost(const std::string& path, int bestMs, std::size_t checkpoin
     return fault + "; kept as " + aside + ", racing without a ghost";
 }
 
-std::string saveGhost(const std::string& path, const GhostRun& run)
+std::string saveRun(const std::string& path, const GhostRun& run, const char* what)
 {
     std::string error;
-    if (!platform::replaceFile(path, encodeGhost(run), error)) return "ghost not saved: " + error;
+    if (!platform::replaceFile(path, encodeGhost(run), error)) return std::string(what) + " not saved: " + error;
     return {};
 }

@@ -4,12 +4,18 @@
 #include <string>
 #include "race/GhostRun.h"
 
-// The best run's file, beside the highscores. Little-endian binary:
-//   "RDXGHOST", version (u32, 1), finishing time in ms (i32),
+// A recorded run's file: the best run beside the highscores, the last finished run, a run an
+// autopilot saved. Little-endian binary:
+//   "RDXGHOST", version (u32, 2), finishing time in ms (i32),
 //   checkpoint count (u32) and that many race times in ms (i32, ascending, the finish last),
+//   the stage's name, the content hash (16 hex digits) and the game's version, each as a
+//   length (u32, at most 64) and printable ASCII, step count (u32) and that many steps of what
+//   the simulation read from the new race to the finish: the buttons (u8, RecordedStep's bits)
+//   and the stick's steering (f32),
 //   seconds between samples (f64), race time of the first sample (f64),
 //   sample count (u32) and that many samples of 40 f32: the chassis, then the four wheels,
 //   each as position xyz and rotation quaternion xyzw, then the steering, then the four spins.
+// Version 1, the first, has no stage, hash, version or steps: it is read as a ghost without proof.
 
 // The file's bytes for `run`.
 std::string encodeGhost(const GhostRun& run);
@@ -24,5 +30,6 @@ bool decodeGhost(const std::string& bytes, GhostRun& run, std::string& fault);
 // gives no ghost. Returns a one-line notice naming the file in that case, empty otherwise.
 std::string loadGhost(const std::string& path, int bestMs, std::size_t checkpointTimes, GhostRun& run);
 
-// Replaces the file whole with `run`. Returns a one-line error, empty on success.
-std::string saveGhost(const std::string& path, const GhostRun& run);
+// Replaces the file whole with `run` (a temporary renamed over it). Returns a one-line error
+// saying `what` was not saved, empty on success.
+std::string saveRun(const std::string& path, const GhostRun& run, const char* what);

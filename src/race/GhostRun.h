@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Depends on platform/physics (poses only); no GL.
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 #include "platform/physics/Pose.h"
 
@@ -19,6 +22,23 @@ struct GhostSample {
     float spin[4] = {};      // each wheel's turn, degrees
 };
 
+// What the simulation read of the player in one step.
+struct RecordedStep {
+    // Bit 0 forward, 1 backward, 2 brake, 3 left, 4 right, 5 R (put back), 6 free camera on.
+    std::uint8_t buttons = 0;
+    float steer = 0.0f;  // a stick's steering, -1 .. 1; 0 when the keys steer
+};
+
+inline constexpr std::uint8_t recordedButtons = 0x7f;  // the bits RecordedStep::buttons uses
+
+// How a run was raced, so that it can be raced again and its times proven.
+struct RunProof {
+    std::string stage;                // the stage's name
+    std::string contentHash;          // the stage's content hash when it was raced
+    std::string gameVersion;          // the version of the game that raced it
+    std::vector<RecordedStep> steps;  // every step from the new race to the finish
+};
+
 // A recorded run on the race clock: a sample every `sampleSeconds`, the first at race time
 // `firstSampleSeconds` (the end of the step before the start line was crossed, so at most 0).
 struct GhostRun {
@@ -27,6 +47,7 @@ struct GhostRun {
     double sampleSeconds = 0.0;       // time between two samples
     double firstSampleSeconds = 0.0;  // race time of samples[0]
     std::vector<GhostSample> samples; // the car at each sample time
+    std::optional<RunProof> proof;    // none in a file of the first format: shown, never proven
 };
 
 GhostPart ghostPart(const physics::Pose& pose);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/Simulation.h"
-#include "physics/CarCamera.h"
 #include "physics/DrivingControl.h"
 #include "physics/ResetCar.h"
 #include "physics/RollForces.h"
+#include "sim/StepRecord.h"
 
 namespace {
 
@@ -52,12 +52,13 @@ bool Simulation::step(const StepInput& input)
     // starts where it was put.
     const bool putBack = input.keys.reset;
     speed_ = putBack ? 0.0f : 4.0f * (toVector(after.position) - toVector(before.position)).length();
-    const Vector4 to = carView(after, input.egoCamera).eye;
-    const Vector4 from = putBack ? to : carView(before, input.egoCamera).eye;
+    // The checkpoints are tested with the car's own position, so the view taken never moves a crossing.
+    const Vector4 to = toVector(after.position);
+    const Vector4 from = putBack ? to : toVector(before.position);
     const double stepStart = time();
     ++steps_;
     const bool finishedNow = race_.advance(course_, from, to, stepStart, stepSeconds);
-    recorder_.afterStep(carSample(world, drive_), race_, stepStart);
+    recorder_.afterStep(recordedStep(input), carSample(world, drive_), race_, stepStart);
     watch_.afterStep(course_, to, stepSeconds);
     return finishedNow;
 }
@@ -68,10 +69,11 @@ double Simulation::raceSeconds() const
     return race_.started ? time() - race_.startSeconds : 0.0;
 }
 
-bool Simulation::runFrame(int steps, StepInput& input)
+bool Simulation::runFrame(int steps, StepInput& input, StepDriver* driver)
 {
     bool finishedNow = false;
     for (int i = 0; i < steps; ++i) {
+        if (driver != nullptr) driver->decide(*this, input);
         finishedNow = step(input) || finishedNow;
         input.keys.reset = false;
     }
@@ -80,14 +82,13 @@ bool Simulation::runFrame(int steps, StepInput& input)
 
 void Simulation::newRace()
 {
+    physics_->restart();
     course_.clearPassed();
     race_ = RaceState{};
     recorder_.clear();
     watch_.clear();
-    drive_.brakeTorque = 0.0f;
+    drive_ = DriveState{};
     resetCar(drive_, *physics_, course_.positionAt(0), course_.orientationAt(0));
-    for (physics::Wheel* wheel : physics_->wheels()) {
-        wheel->setBrakeTorque(0.0f);
-    }
     speed_ = 0.0f;
+    steps_ = 0;
 }

@@ -15,7 +15,15 @@
 struct StepInput {
     DrivingKeys keys;
     bool freeCameraOn = false;  // W, S, A and D fly the free camera instead of driving
-    bool egoCamera = false;     // the checkpoints are tested with the driver's-seat eye, else the chase eye
+};
+
+class Simulation;
+
+// Chooses each step's keys from the simulation as the step before left it (the autopilot).
+class StepDriver {
+public:
+    virtual ~StepDriver() = default;
+    virtual void decide(const Simulation& sim, StepInput& input) = 0;
 };
 
 // The car in its physics world, its control values, the speed value, the course with the
@@ -31,10 +39,15 @@ public:
     // finishes the race.
     bool step(const StepInput& input);
     // One drawn frame's `steps` steps with the keys sampled for it; a tapped R acts in the first
-    // step only and waits in `input` while the frame runs none. True when one finished the race.
-    bool runFrame(int steps, StepInput& input);
-    // A new race: the car at rest on checkpoint 0, no checkpoint passed, the clock not started.
+    // step only and waits in `input` while the frame runs none. A `driver` chooses the keys
+    // before each step instead. True when one finished the race.
+    bool runFrame(int steps, StepInput& input, StepDriver* driver = nullptr);
+    // A new race from a state equal to a fresh start's (a new physics scene, the simulated
+    // clock at 0): the car at rest on checkpoint 0, no checkpoint passed, the clock not
+    // started, the recording begun afresh.
     void newRace();
+    // The stage, content and game version the recordings name.
+    void setRunOrigin(const RunProof& origin) { recorder_.setOrigin(origin); }
 
     PhysicsWorld& physics() { return *physics_; }
     const PhysicsWorld& physics() const { return *physics_; }
@@ -49,7 +62,8 @@ public:
     double time() const { return static_cast<double>(steps_) * stepSeconds; }
     // Race time in seconds: 0 before the start, frozen at the finish.
     double raceSeconds() const;
-    // This race's recording: the car at every step from the start line on.
+    // This race's recording: the car at every step from the start line on, and what every
+    // step since the new race read.
     const GhostRun& recording() const { return recorder_.run(); }
     // A missed checkpoint or the wrong way, as the last step left the car.
     const CourseWatch& watch() const { return watch_; }

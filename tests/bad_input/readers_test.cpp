@@ -292,6 +292,20 @@ std::string ghostBytes()
 // Offsets in ghostBytes(): the version, the checkpoint count, the sample count, the first sample.
 constexpr std::size_t ghostVersionAt = 8, ghostCheckpointCountAt = 16, ghostSampleCountAt = 44, ghostFirstSampleAt = 48;
 
+// The same run as ghostBytes() with the inputs that prove it: three steps, the last two the
+// samples'.
+std::string runBytes()
+{
+    GhostRun run;
+    std::string fault;
+    decodeGhost(ghostBytes(), run, fault);
+    run.proof = RunProof{"alpine", "0123456789abcdef", "1.0.0", {{1, 0.0f}, {1, 0.5f}, {9, -1.0f}}};
+    return encodeGhost(run);
+}
+
+// Offsets in runBytes(): the stage's name, the hash, the step count, the first step's steering.
+constexpr std::size_t runStageAt = 28, runHashAt = 38, runStepCountAt = 67, runFirstSteerAt = 72;
+
 // A damaged ghost, or one that is not the best time's or the course's, is moved aside whole with
 // one line naming it; the race goes on without a ghost, and a new best saves a fresh one.
 TEST_F(BadInput, ADamagedOrMismatchedGhostFileIsKeptAsideWhole)
@@ -306,7 +320,13 @@ TEST_F(BadInput, ADamagedOrMismatchedGhostFileIsKeptAsideWhole)
         {"absurd checkpoint count", withInt32(good, ghostCheckpointCountAt, absurd)},
         {"one byte more", good + "x"},
         {"another format", "RDXGHOSX" + good.substr(8)},
-        {"another version", withInt32(good, ghostVersionAt, 2)},
+        {"another version", withInt32(good, ghostVersionAt, 3)},
+        {"the run's stage name longer than a name", withInt32(runBytes(), runStageAt, 1000)},
+        {"the run's content hash not hexadecimal", withInt32(runBytes(), runHashAt + 4, 0x5a5a5a5au)},
+        {"the run's absurd step count", withInt32(runBytes(), runStepCountAt, absurd)},
+        {"the run with fewer steps than samples", withInt32(runBytes(), runStepCountAt, 0).erase(runStepCountAt + 4, 15)},
+        {"a step with a key the game does not have", withInt32(runBytes(), runFirstSteerAt - 1, 0x80)},
+        {"a step steering beyond full lock", withInt32(runBytes(), runFirstSteerAt, 0x40000000u)},
         {"not a number", withInt32(good, ghostFirstSampleAt, 0x7fc00000u)},
         {"rotation not of unit length", withInt32(good, ghostFirstSampleAt + 24, 0x40000000u)},
         {"another best time", ghostBytes()},
@@ -339,6 +359,11 @@ TEST_F(BadInput, ADamagedOrMismatchedGhostFileIsKeptAsideWhole)
     BestRun best(path);
     EXPECT_EQ(best.load(table, 2), "");
     EXPECT_EQ(best.ghost().samples.size(), 2u);
+    EXPECT_FALSE(best.ghost().proof);  // a ghost of the first format: shown, never proven
+    ScratchFolder::write(path, runBytes());
+    EXPECT_EQ(best.load(table, 2), "");
+    ASSERT_TRUE(best.ghost().proof);
+    EXPECT_EQ(best.ghost().proof->steps.size(), 3u);
 }
 
 TEST_F(BadInput, AMissingOrEmptyHighscoreFileStartsAnEmptyTable)

@@ -249,9 +249,13 @@ TEST_F(ImportTest, AnUnreadableSceneLeavesNoSlotsAndNoCache)
     EXPECT_FALSE(std::filesystem::exists(cache));
 }
 
+// The world imported is the one read back from the cache it writes, to the last bit, so the
+// race of the start that imported it is the race of every later start.
 TEST_F(ImportTest, ACorruptCacheIsReportedAndTheWorldImportedAndCachedAgain)
 {
-    const std::string scene = writeScene("world.fbx", {meshNode("ground", twoTriangles())});
+    fbx::OutputMesh ground = twoTriangles();
+    ground.points[3] = {1.23456789, 0.987654321, 0};  // more digits than the cache keeps
+    const std::string scene = writeScene("world.fbx", {meshNode("ground", ground)});
     writeText(cache, "1\r\r\n0, x\r\r\n1,1,");
     testing::internal::CaptureStderr();
     ASSERT_TRUE(loadWorldModel(records.world, records.table, scene, cache));
@@ -262,6 +266,7 @@ TEST_F(ImportTest, ACorruptCacheIsReportedAndTheWorldImportedAndCachedAgain)
     Model again;
     ASSERT_TRUE(loadWorldModel(again, records.table, (folder / "gone.fbx").string(), cache));
     EXPECT_EQ(again.meshes[0].indices, records.world.meshes[0].indices);
+    EXPECT_EQ(again.meshes[0].positions, records.world.meshes[0].positions);
 }
 
 std::vector<unsigned char> renderWorld(const Model& world, const TextureTable& table)

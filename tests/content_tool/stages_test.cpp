@@ -96,6 +96,7 @@ TEST(GeneratedStages, TheAutopilotsDriverRacesEveryStageWithoutAReset)
         const std::vector<CentrePoint> line = centreLine(road);
         TestDrive car(road, startOf(stage), loaded.checkpoints);
         cookCourseMeshes(car.world, loaded.world, stage);
+        car.sim.newRace();  // as the game starts a race: at rest on checkpoint 0, facing along the road
         Driver driver(car.sim.course());
         float lowest = 0.0f;
         while (car.sim.time() < 300.0 && !car.sim.race().finished && driver.resets() == 0) {

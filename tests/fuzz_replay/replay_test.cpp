@@ -24,6 +24,7 @@ TEST(FuzzCorpus, EveryKeptInputReadsWithoutFault)
                                                   {"highscores", fuzz::highscoreFile},
                                                   {"bmp", fuzz::bmpFile},
                                                   {"ghost", fuzz::ghostBytes},
+                                                  {"run", fuzz::runFile},
                                                   {"settings", fuzz::settingsFile}};
     const std::filesystem::path corpus = std::filesystem::path(TEST_SOURCE_DIR) / "fuzz_corpus";
     for (const auto& [reader, entry] : readers) {

@@ -205,7 +205,7 @@ TEST(CarCamera, ChaseAndEgoViewsOfACarAtTheOrigin)
 {
     PhysicsWorld world(flatGround(100.0f), Vector4(0, 0, 0));
     const physics::Pose pose = world.chassis->pose();
-    CarView camera = carView(pose, false);
+    CarView camera = carView(pose, CameraView::NearChase);
     const auto expect = [](const Vector4& v, float x, float y, float z) {
         EXPECT_NEAR(v.x, x, 1e-5f);
         EXPECT_NEAR(v.y, y, 1e-5f);
@@ -215,7 +215,7 @@ TEST(CarCamera, ChaseAndEgoViewsOfACarAtTheOrigin)
     expect(camera.eye, 8, 3.8f, 0);
     expect(camera.center, -1, 3.3f, 0);
     expect(camera.up, 0, 1, 0);
-    camera = carView(pose, true);
+    camera = carView(pose, CameraView::Driver);
     expect(camera.eye, 0, 0, 0);
     expect(camera.center, -1, 0, 0);
     expect(camera.up, 0, 1, 0);

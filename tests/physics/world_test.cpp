@@ -159,3 +159,27 @@ TEST(PhysicsSetup, AWorldWithoutADrivableTrackStopsWithOneLine)
     EXPECT_EQ(createPhysicsWorld(world, stages[0], "../bin/gfx/models/world.rdx", error), nullptr);
     EXPECT_EQ(error, "../bin/gfx/models/world.rdx: the road (mesh 1707) holds no triangles to drive on");
 }
+
+// A body turned (as a reset or a new race turns the car) spins under a push as a body made in
+// that pose: its inertia in world axes follows the new pose at once, not at the end of the
+// next step. A long box turned a quarter about y is pushed up at one end; it must spin as a
+// box made with its long side along the axis the turn took it to, pushed at the same point.
+TEST(PhysicsWorld, ATurnedBodySpinsAsOneMadeInThatPose)
+{
+    const auto spinAfterPush = [](const physics::Vec3& size, bool turned, const physics::Vec3& localPoint) {
+        PhysicsWorld world(flatGround(), Vector4(0, -100, 0));
+        physics::Body* box = createChassisBox(*world.scene, physics::Vec3{0, 500, 0}, size, 1.0f);
+        if (turned) box->setOrientation(physics::quatFromAngleAxis(90.0f, physics::Vec3{0, 1, 0}));
+        box->addForceAtLocalPoint(physics::Vec3{0, 50, 0}, localPoint);
+        world.startStep(1.0f / 60.0f);
+        world.finishStep();
+        return box->angularVelocity();
+    };
+    // Size is (length, height, width) along (z, y, x); a quarter turn about y takes x to -z.
+    const physics::Vec3 turned = spinAfterPush(physics::Vec3{2, 2, 6}, true, physics::Vec3{2, 0, 0});
+    const physics::Vec3 made = spinAfterPush(physics::Vec3{6, 2, 2}, false, physics::Vec3{0, 0, -2});
+    ASSERT_GT(std::fabs(made.x), 0.01f);
+    EXPECT_NEAR(turned.x, made.x, 1e-4f * std::fabs(made.x));
+    EXPECT_NEAR(turned.y, made.y, 1e-3f);
+    EXPECT_NEAR(turned.z, made.z, 1e-3f);
+}

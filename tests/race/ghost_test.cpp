@@ -93,7 +93,7 @@ class GhostFile : public TempFolder {};
 TEST_F(GhostFile, AWrittenGhostReadsBackWithTheSamePoses)
 {
     const GhostRun run = runOf(5, 400);
-    ASSERT_EQ(saveGhost(file("ghost.rdx"), run), "");
+    ASSERT_EQ(saveRun(file("ghost.rdx"), run, "ghost"), "");
     EXPECT_EQ(read("ghost.rdx").substr(0, 8), "RDXGHOST");
     GhostRun back;
     EXPECT_EQ(loadGhost(file("ghost.rdx"), 400, 2, back), "");

@@ -90,18 +90,15 @@ TEST(FixedSteps, StepsFollowTheWallClockUpToSixAFrameAndDropTheRest)
     EXPECT_EQ(clock.stepsFor(70100, frequency), 1);
 }
 
-// The speed value is the chassis' own motion: the chase and driver's-seat views, and the free
-// camera while the car coasts, read the same value in every step.
+// The speed value is the chassis' own motion: the free camera while the car coasts reads the
+// same value in every step as the car's view.
 TEST(FixedSteps, TheSpeedValueIsTheSameInEveryView)
 {
-    TestDrive chase(flatGround(), Vector4(0, 2, 0)), seat(flatGround(), Vector4(0, 2, 0)),
-        free(flatGround(), Vector4(0, 2, 0));
+    TestDrive chase(flatGround(), Vector4(0, 2, 0)), free(flatGround(), Vector4(0, 2, 0));
     for (int step = 0; step < 180; ++step) {
         const DrivingKeys keys{.forward = step < 120};
-        chase.sim.step(StepInput{keys, false, false});
-        seat.sim.step(StepInput{keys, false, true});
-        free.sim.step(StepInput{keys, step >= 120, false});
-        ASSERT_EQ(seat.sim.speed(), chase.sim.speed()) << step;
+        chase.sim.step(StepInput{keys, false});
+        free.sim.step(StepInput{keys, step >= 120});
         ASSERT_EQ(free.sim.speed(), chase.sim.speed()) << step;
     }
     // Four times the distance of one 1/60 s step.

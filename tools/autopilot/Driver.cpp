@@ -130,6 +130,11 @@ DrivingKeys Driver::keys(const Simulation& sim)
     return k;
 }
 
+void Driver::decide(const Simulation& sim, StepInput& input)
+{
+    if (!sim.race().finished) input.keys = keys(sim);
+}
+
 // Moves the car's place on the line to the nearest point of the leg to the next checkpoint
 // or just around it.
 void Driver::followCar(Point car, int next)

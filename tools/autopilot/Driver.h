@@ -11,7 +11,8 @@
 // along the road's direction at each of them, aims a little ahead of the car, slows for the
 // bends it sees coming, and taps R when the car has made no headway along the line for a
 // while or lies on its side. Put back, it sets off with care until the next checkpoint.
-class Driver {
+// It reads only the simulation's own state, so the same race is driven on any machine.
+class Driver : public StepDriver {
 public:
     struct Point {
         float x, z;
@@ -21,6 +22,8 @@ public:
 
     // The keys for the car as the simulation's last step left it.
     DrivingKeys keys(const Simulation& sim);
+    // Before each step until the finish: the step's keys are the driver's.
+    void decide(const Simulation& sim, StepInput& input) override;
 
     int resets() const { return resets_; }
     // Why the last reset was called for.

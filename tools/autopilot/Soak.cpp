@@ -108,13 +108,14 @@ int judge(const std::vector<RaceFigures>& races)
 
 int soak(App& app, double seconds)
 {
+    FrameTime realTime(false);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     std::vector<RaceFigures> races;
     do {
         if (!races.empty()) restartRace(app);
         // Braced members are worked out in order: the memory is read once the race is over.
-        const RaceFigures race{driveRace(app, secondsLimit), residentMb(), heapInUseMb()};
+        const RaceFigures race{driveRace(app, secondsLimit, realTime), residentMb(), heapInUseMb()};
         races.push_back(race);
         printRace(static_cast<int>(races.size()), race);
         if (!race.outcome.why.empty()) break;

@@ -16,6 +16,7 @@
 #include "race/CheckpointList.h"
 #include "race/GhostFile.h"
 #include "race/HighscoreTable.h"
+#include "sim/VerifyRunFile.h"
 
 // The readers' entry points for the fuzzers and for the replay of their corpus: each takes
 // arbitrary bytes and must come back with a result or an error, never a crash or a hang.
@@ -76,6 +77,13 @@ inline void ghostBytes(const std::uint8_t* data, std::size_t size)
     std::string fault;
     if (!decodeGhost(std::string(reinterpret_cast<const char*>(data), size), run, fault)) return;
     for (const double seconds : {-2.0, 0.0, run.timeMs / 2000.0, run.timeMs / 1000.0, 1e9}) ghostSampleAt(run, seconds);
+}
+
+// A run file given to --verify: read, checked and, where it names an installed stage of the
+// same content, raced again; whatever the bytes, a verdict.
+inline void runFile(const std::uint8_t* data, std::size_t size)
+{
+    verifyRunFile(writeScratch("run.rdx", data, size), "fuzz");
 }
 
 inline void bmpFile(const std::uint8_t* data, std::size_t size)

@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-600}
 shift || true
 readers=("$@")
-[ ${#readers[@]} -gt 0 ] || readers=(fbx cache checkpoints highscores bmp ghost settings)
+[ ${#readers[@]} -gt 0 ] || readers=(fbx cache checkpoints highscores bmp ghost run settings)
 build=$root/build-fuzz
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -27,6 +27,7 @@ seed() {
     highscores) printf '3\r\r\n1000\r\r\n2000\r\r\n2000\r\r\n' >"$dir/three.rdx" ;;
     bmp) cp "$root/bin/gfx/blase.bmp" "$dir/" ;;
     ghost) cp "$root"/tests/fuzz_corpus/ghost/valid-* "$dir/" ;;
+    run) cp "$root"/tests/fuzz_corpus/run/valid-* "$dir/" ;;
     settings) cp "$root"/tests/fuzz_corpus/settings/valid-* "$dir/" ;;
     esac
     echo "$dir"

@@ -34,6 +34,9 @@ btTransform Body::actorTransform(const btTransform& centre) const
 void Body::setCentreTransform(const btTransform& actorPose)
 {
     rigid_->setWorldTransform(actorPose * btTransform(btMatrix3x3::getIdentity(), toBullet(massOffset_)));
+    // The world inertia follows the new rotation: the next step's solvers read it before the
+    // engine would update it at the step's end.
+    rigid_->updateInertiaTensor();
     publishedCentre_ = rigid_->getWorldTransform();
 }
 
@@ -56,6 +59,11 @@ void Body::setOrientation(const Quat& rotation)
     btTransform actor = actorTransform(rigid_->getWorldTransform());
     actor.setRotation(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w));
     setCentreTransform(actor);
+}
+
+void Body::setPose(const Pose& pose)
+{
+    setCentreTransform(btTransform(toBullet(pose.rotation), toBullet(pose.position)));
 }
 
 void Body::setLinearVelocity(const Vec3& velocity)

@@ -29,6 +29,8 @@ public:
     void setPosition(const Vec3& position);
     void setOrientation(const Mat3& rotation);
     void setOrientation(const Quat& rotation);
+    // Position and rotation at once: the result is the pose itself, whatever the pose before.
+    void setPose(const Pose& pose);
     void setLinearVelocity(const Vec3& velocity);
     void setLinearMomentum(const Vec3& momentum);
     // Moves the centre of mass to `offset` in the body frame; the body frame stays put.
