@@ -4,6 +4,7 @@
 #include "content/Model.h"
 #include "app/Options.h"
 #include "platform/places.h"
+#include "race/AsideFile.h"
 #include "race/GhostFile.h"
 #include "sim/StageSimulation.h"
 
@@ -19,10 +20,20 @@ bool loadRaceSession(RaceSession& race, const Model& world, const Stage& stage, 
     const CheckpointList& course = race.sim->course();
     race.stage = &stage;
     race.bestRun = BestRun(paths.ghost);
-    for (const std::string& notice :
-         {race.highscores.load(paths.highscores, race.content),
-          race.bestRun.load(race.highscores, static_cast<std::size_t>(std::max(course.count - 2, 0)))}) {
+    const auto timed = static_cast<std::size_t>(std::max(course.count - 2, 0));
+    const std::string lastRun = platform::writePath(paths.lastRun);
+    for (const std::string& notice : {race.highscores.load(paths.highscores, race.content),
+                                      race.bestRun.load(race.highscores, timed),
+                                      loadLastRun(lastRun, timed, race.lastRun)}) {
         if (!notice.empty()) notices.push_back(notice);
+    }
+    // A last run of another version of the stage is not this stage's to show: kept aside.
+    if (race.lastRun.proof && !race.content.empty() && race.lastRun.proof->contentHash != race.content) {
+        race.lastRun = GhostRun{};
+        std::string error;
+        const std::string aside = moveAside(lastRun, error);
+        notices.push_back(lastRun + ": a run of another version of this stage; " +
+                          (aside.empty() ? "it could not be moved aside (" + error + ")" : "kept as " + aside));
     }
     race.paceNotes = PaceNotes(course);
     return true;

@@ -151,7 +151,7 @@ bool readGhost(const std::string& path, int bestMs, std::size_t checkpointTimes,
         fault = path + ": " + fault;
         return false;
     }
-    if (run.timeMs != bestMs) {
+    if (bestMs >= 0 && run.timeMs != bestMs) {
         fault = path + ": the ghost's time " + std::to_string(run.timeMs) + " ms is not the best time in the highscores";
         return false;
     }
@@ -199,6 +199,20 @@ std::string loadGhost(const std::string& path, int bestMs, std::size_t checkpoin
     const std::string aside = moveAside(path, error);
     if (aside.empty()) return fault + "; it could not be moved aside (" + error + "), racing without a ghost";
     return fault + "; kept as " + aside + ", racing without a ghost";
+}
+
+std::string loadLastRun(const std::string& path, std::size_t checkpointTimes, GhostRun& run)
+{
+    run = GhostRun{};
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {};
+    std::string fault;
+    if (readGhost(path, -1, checkpointTimes, run, fault)) return {};
+    run = GhostRun{};
+    std::string error;
+    const std::string aside = moveAside(path, error);
+    if (aside.empty()) return fault + "; it could not be moved aside (" + error + ")";
+    return fault + "; kept as " + aside;
 }
 
 std::string saveRun(const std::string& path, const GhostRun& run, const char* what)

@@ -30,6 +30,11 @@ bool decodeGhost(const std::string& bytes, GhostRun& run, std::string& fault);
 // gives no ghost. Returns a one-line notice naming the file in that case, empty otherwise.
 std::string loadGhost(const std::string& path, int bestMs, std::size_t checkpointTimes, GhostRun& run);
 
+// Reads the last finished run on a course of `checkpointTimes` timed checkpoints, whatever its
+// time: missing gives none silently; a file that cannot be read or is of another course is moved
+// aside with a one-line notice naming it.
+std::string loadLastRun(const std::string& path, std::size_t checkpointTimes, GhostRun& run);
+
 // Replaces the file whole with `run` (a temporary renamed over it). Returns a one-line error
 // saying `what` was not saved, empty on success.
 std::string saveRun(const std::string& path, const GhostRun& run, const char* what);

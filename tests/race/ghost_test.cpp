@@ -100,6 +100,24 @@ TEST_F(GhostFile, AWrittenGhostReadsBackWithTheSamePoses)
     expectSameRun(back, run);
 }
 
+// The last run is read whatever its time; a damaged one or one of another course is kept aside
+// with a line naming it, and none is shown.
+TEST_F(GhostFile, TheLastRunIsReadWhateverItsTimeAndADamagedOneKeptAside)
+{
+    const GhostRun run = runOf(5, 400);
+    ASSERT_EQ(saveRun(file("lastrun.rdx"), run, "last run"), "");
+    GhostRun back;
+    EXPECT_EQ(loadLastRun(file("lastrun.rdx"), 2, back), "");
+    expectSameRun(back, run);
+    const std::string notice = loadLastRun(file("lastrun.rdx"), 3, back);
+    EXPECT_NE(notice.find("checkpoint times, the course 3; kept as " + file("lastrun.rdx") + ".bad"), std::string::npos)
+        << notice;
+    EXPECT_TRUE(back.samples.empty());
+    write("lastrun.rdx", "RDXGHOST garbage");
+    EXPECT_NE(loadLastRun(file("lastrun.rdx"), 2, back).find("kept as"), std::string::npos);
+    EXPECT_EQ(loadLastRun(file("gone.rdx"), 2, back), "");
+}
+
 TEST_F(GhostFile, AMissingFileGivesNoGhostSilently)
 {
     GhostRun run = runOf(2, 100);
