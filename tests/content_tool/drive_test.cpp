@@ -107,39 +107,4 @@ TEST(GeneratedCourse, ACarHeldAtFullThrottleIntoTheFirstBendStaysUprightBetweenT
     EXPECT_GT(leastUpright, 0.5f) << "the car tipped over at the wall";
 }
 
-// Put down at rest at every third checkpoint, a player holds W for five seconds, after two
-// turning towards the wall on one side for at most 80 steps, until 6 units off the centre line: along low walls and
-// high ones, on the straights and in the hairpins, the car meets the wall or scrapes along it
-// upright and stays on the road.
-TEST(GeneratedCourse, ACarSteeredIntoEitherWallAnywhereStaysUprightOnTheRoad)
-{
-    const Model& world = content().world;
-    const std::vector<CentrePoint> line = centreLine(world.meshes[roadMesh]);
-    ASSERT_GT(line.size(), 1000u);
-    CheckpointList course;
-    std::string error;
-    ASSERT_TRUE(course.load(error, (sharedData() / "checkpoints.rdx").string())) << error;
-    TestDrive car(world.meshes[size_t(stages[0].roadMesh)], startOf(stages[0]));
-    cookCourseMeshes(car.world, world, stages[0]);
-    for (int checkpoint = 1; checkpoint < course.count; checkpoint += 3) {
-        for (const bool left : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "checkpoint " << checkpoint << " into the " << (left ? "left" : "right")
-                                            << " wall");
-            resetCar(car.sim.drive(), car.world, course.positionAt(checkpoint), course.orientationAt(checkpoint));
-            float widest = 0.0f, leastUpright = 1.0f, off = 0.0f;
-            for (int step = 0; step < 300; ++step) {
-                const bool turning = step >= 120 && step < 200 && off < 6.0f;
-                car.step(DrivingKeys{.forward = true, .left = left && turning, .right = !left && turning});
-                const physics::Vec3 at = car.position();
-                const CentrePoint& near = line[nearestOnLine(line, at.x, at.z)];
-                off = std::hypot(at.x - near.x, at.z - near.z);
-                widest = std::max(widest, off);
-                leastUpright = std::min(leastUpright, car.upright());
-            }
-            EXPECT_LT(widest, 10.5f) << "the car went over the wall";
-            EXPECT_GT(leastUpright, 0.5f) << "the car tipped over at the wall";
-        }
-    }
-}
-
 } // namespace

@@ -4,6 +4,7 @@
 #include "GeneratedWorld.h"
 #include "content/Stage.h"
 #include "physics/PhysicsSetup.h"
+#include "physics/ResetCar.h"
 #include "physics/TestDrive.h"
 #include "Driver.h"
 
@@ -112,6 +113,50 @@ TEST(GeneratedStages, TheAutopilotsDriverRacesEveryStageWithoutAReset)
         EXPECT_GE(seconds, 120.0f);
         EXPECT_LE(seconds, 210.0f);
         std::printf("%s: the driver finished in %.3f s\n", stage.name, seconds);
+    }
+}
+
+// Put down at rest at every third checkpoint, a player holds W for five seconds, after two
+// turning towards the wall on one side for at most 80 steps, until 6 units off the centre line: along low walls and
+// high ones, on the straights and in the hairpins, the car meets the wall or scrapes along it
+// upright and stays on the road.
+void driveIntoTheWalls(const Model& world, const CheckpointList& course, const Stage& stage)
+{
+    const Mesh& road = world.meshes[size_t(stage.roadMesh)];
+    const std::vector<CentrePoint> line = centreLine(road);
+    ASSERT_GT(line.size(), 1000u);
+    TestDrive car(road, startOf(stage));
+    cookCourseMeshes(car.world, world, stage);
+    for (int checkpoint = 1; checkpoint < course.count; checkpoint += 3) {
+        for (const bool left : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "checkpoint " << checkpoint << " into the " << (left ? "left" : "right")
+                                            << " wall");
+            resetCar(car.sim.drive(), car.world, course.positionAt(checkpoint), course.orientationAt(checkpoint));
+            float widest = 0.0f, leastUpright = 1.0f, off = 0.0f;
+            for (int step = 0; step < 300; ++step) {
+                const bool turning = step >= 120 && step < 200 && off < 6.0f;
+                car.step(DrivingKeys{.forward = true, .left = left && turning, .right = !left && turning});
+                const physics::Vec3 at = car.position();
+                const CentrePoint& near = line[nearestOnLine(line, at.x, at.z)];
+                off = std::hypot(at.x - near.x, at.z - near.z);
+                widest = std::max(widest, off);
+                leastUpright = std::min(leastUpright, car.upright());
+            }
+            EXPECT_LT(widest, 10.5f) << "the car went over the wall";
+            EXPECT_GT(leastUpright, 0.5f) << "the car tipped over at the wall";
+        }
+    }
+}
+
+// On every stage, a car steered into either wall anywhere stays upright on the road.
+TEST(GeneratedStages, ACarSteeredIntoEitherWallAnywhereStaysUprightOnTheRoad)
+{
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        const LoadedStage loaded(stage);
+        ASSERT_TRUE(loaded.imported);
+        ASSERT_EQ(loaded.checkpointError, "");
+        driveIntoTheWalls(loaded.world, loaded.checkpoints, stage);
     }
 }
 
