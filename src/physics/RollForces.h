@@ -15,3 +15,8 @@ RollForces rollForces(float steer, float speed);
 
 // Adds the four forces at the fully extended wheel centres; they act in the next step.
 void addRollForces(physics::Body& chassis, float steer, float speed);
+
+// A car tipped past about 37 degrees (on its side or on its tail) is turned back towards its
+// wheels by a couple that grows with the tilt, so a wall hit at full throttle neither rolls it
+// over nor stands it up against the wall; upright, in turns and on crests it adds nothing.
+void addRightingForces(physics::Body& chassis);

@@ -40,6 +40,7 @@ bool Simulation::step(const StepInput& input)
     }
     applySteering(drive_, world, race_.finished);
     addRollForces(*world.chassis, drive_.steerAngle, speed_);
+    addRightingForces(*world.chassis);
     world.startStep(static_cast<float>(stepSeconds));
     world.finishStep();
     const physics::Pose after = world.chassis->pose();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include "app/Camera.h"
+#include "app/StageLoad.h"
 #include "content/Model.h"
 #include "harness/GameWindow.h"
 #include "physics/ResetCar.h"
@@ -130,6 +131,39 @@ protected:
         return readBackBuffer();
     }
 
+    // Every draw path, with and without lists, culling and the occlusion test, draws each of
+    // `shown` exactly as immediate mode does without culling.
+    void expectTheSamePictureEveryWay(const std::vector<View>& shown)
+    {
+        ASSERT_TRUE(app->resources.vboSupported);
+        const struct {
+            int path;
+            bool lists;
+        } variants[] = {{0, true}, {1, false}, {1, true}, {2, false}};
+        for (const View& view : shown) {
+            const std::vector<std::uint8_t> reference = drawWith(view, 0, false, false);
+            const int allMeshes = app->debug.worldMeshesDrawn;
+            for (const auto& variant : variants) {
+                // The same vertices in the same order under the same state: exactly the same picture.
+                EXPECT_EQ(differingPixels(drawWith(view, variant.path, variant.lists, false), reference), 0)
+                    << view.name << ": path " << variant.path << (variant.lists ? " with lists" : "");
+            }
+            app->resources.occlusionTestReady = false;
+            EXPECT_EQ(differingPixels(drawWith(view, 2, false, true), reference), 0) << view.name << ": with culling";
+            const int inFrustum = app->debug.worldMeshesDrawn;
+            EXPECT_LT(inFrustum, allMeshes) << view.name;
+            // Skipping the meshes whose boxes hide behind nearer ones leaves every pixel as it was.
+            app->resources.occlusionTestReady = true;
+            for (const int path : {0, 1, 2}) {
+                EXPECT_EQ(differingPixels(drawWith(view, path, path == 1, true), reference), 0)
+                    << view.name << ": path " << path << " with the occlusion test";
+            }
+            EXPECT_LE(app->debug.worldMeshesDrawn, inFrustum) << view.name;
+            std::printf("%s: %d of %d meshes drawn with culling, %d with the occlusion test\n", view.name, inFrustum,
+                        allMeshes, app->debug.worldMeshesDrawn);
+        }
+    }
+
     std::vector<std::uint8_t> drawWith(const View& view, int path, bool lists, bool culling)
     {
         app->settings.display.renderPath = path;
@@ -141,32 +175,22 @@ protected:
 
 TEST_F(WorldViewTest, PathsListsAndCullingChangeNothingInThePicture)
 {
-    ASSERT_TRUE(app->resources.vboSupported);
-    const struct {
-        int path;
-        bool lists;
-    } variants[] = {{0, true}, {1, false}, {1, true}, {2, false}};
-    for (const View& view : views()) {
-        const std::vector<std::uint8_t> reference = drawWith(view, 0, false, false);
-        const int allMeshes = app->debug.worldMeshesDrawn;
-        for (const auto& variant : variants) {
-            // The same vertices in the same order under the same state: exactly the same picture.
-            EXPECT_EQ(differingPixels(drawWith(view, variant.path, variant.lists, false), reference), 0)
-                << view.name << ": path " << variant.path << (variant.lists ? " with lists" : "");
-        }
-        app->resources.occlusionTestReady = false;
-        EXPECT_EQ(differingPixels(drawWith(view, 2, false, true), reference), 0) << view.name << ": with culling";
-        const int inFrustum = app->debug.worldMeshesDrawn;
-        EXPECT_LT(inFrustum, allMeshes) << view.name;
-        // Skipping the meshes whose boxes hide behind nearer ones leaves every pixel as it was.
-        app->resources.occlusionTestReady = true;
-        for (const int path : {0, 1, 2}) {
-            EXPECT_EQ(differingPixels(drawWith(view, path, path == 1, true), reference), 0)
-                << view.name << ": path " << path << " with the occlusion test";
-        }
-        EXPECT_LE(app->debug.worldMeshesDrawn, inFrustum) << view.name;
-        std::printf("%s: %d of %d meshes drawn with culling, %d with the occlusion test\n", view.name, inFrustum,
-                    allMeshes, app->debug.worldMeshesDrawn);
+    expectTheSamePictureEveryWay(views());
+}
+
+// Every other stage too, from the chase camera at its start, before its sharpest turn and
+// before its finish: a long road winding round the eye is drawn however the world is sent.
+TEST_F(WorldViewTest, EveryStageLooksTheSameThroughEveryPathListAndCulling)
+{
+    for (const Stage& stage : stages) {
+        if (&stage == &stages[0]) continue;
+        SCOPED_TRACE(stage.name);
+        std::string error;
+        std::vector<std::string> notices;
+        ASSERT_TRUE(loadStage(*app, stage, error, notices)) << error;
+        const CheckpointList& course = app->race.sim->course();
+        expectTheSamePictureEveryWay({chaseView("chase start", 0), chaseView("chase turn", course.sharpestTurn() - 1),
+                                      chaseView("chase finish", course.count - 2)});
     }
 }
 
