@@ -16,7 +16,8 @@ RollForces rollForces(float steer, float speed);
 // Adds the four forces at the fully extended wheel centres; they act in the next step.
 void addRollForces(physics::Body& chassis, float steer, float speed);
 
-// A car tipped past about 37 degrees (on its side or on its tail) is turned back towards its
-// wheels by a couple that grows with the tilt, so a wall hit at full throttle neither rolls it
-// over nor stands it up against the wall; upright, in turns and on crests it adds nothing.
+// A car tipped over to one side past about 37 degrees is pushed back towards its wheels by a
+// couple across it that grows with the tilt, so a wall hit at full throttle seldom rolls it;
+// upright, in turns and on crests it adds nothing, nor to a car already over past about 110
+// degrees (on its roof it stays, as R is there for that).
 void addRightingForces(physics::Body& chassis);
