@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <cmath>
+#include <map>
+#include <memory>
 #include "GeneratedWorld.h"
 #include "content/Stage.h"
 #include "physics/PhysicsSetup.h"
@@ -34,6 +36,15 @@ struct LoadedStage {
     }
 };
 
+// Each stage loaded once for the whole test program.
+const LoadedStage& loadedStage(const Stage& stage)
+{
+    static std::map<const Stage*, std::unique_ptr<const LoadedStage>> loaded;  // kept for the whole run
+    std::unique_ptr<const LoadedStage>& entry = loaded[&stage];
+    if (!entry) entry = std::make_unique<const LoadedStage>(stage);
+    return *entry;
+}
+
 // The road's heading (radians, atan2 of z over x) at checkpoint i.
 float headingAt(const CheckpointList& course, int i)
 {
@@ -45,9 +56,8 @@ TEST(GeneratedStages, EveryStageRunsOnItsRoadFromTheTablesStartPastItsArches)
 {
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
-        const LoadedStage loaded(stage);
-        ASSERT_TRUE(loaded.imported);
-        ASSERT_EQ(loaded.checkpointError, "");
+        const LoadedStage& loaded = loadedStage(stage);
+        ASSERT_TRUE(loaded.imported && loaded.checkpointError.empty()) << loaded.checkpointError;
         const CheckpointList& cps = loaded.checkpoints;
         ASSERT_GE(cps.count, 20);
         ASSERT_GT(static_cast<int>(loaded.world.meshes.size()), stage.lastWallMesh);
@@ -91,8 +101,8 @@ TEST(GeneratedStages, TheAutopilotsDriverRacesEveryStageWithoutAReset)
 {
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
-        const LoadedStage loaded(stage);
-        ASSERT_TRUE(loaded.imported);
+        const LoadedStage& loaded = loadedStage(stage);
+        ASSERT_TRUE(loaded.imported && loaded.checkpointError.empty()) << loaded.checkpointError;
         const Mesh& road = loaded.world.meshes[stage.roadMesh];
         const std::vector<CentrePoint> line = centreLine(road);
         TestDrive car(road, startOf(stage), loaded.checkpoints);
@@ -164,9 +174,8 @@ TEST(GeneratedStages, ACarSteeredIntoEitherWallAnywhereStaysUprightOnTheRoad)
 {
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
-        const LoadedStage loaded(stage);
-        ASSERT_TRUE(loaded.imported);
-        ASSERT_EQ(loaded.checkpointError, "");
+        const LoadedStage& loaded = loadedStage(stage);
+        ASSERT_TRUE(loaded.imported && loaded.checkpointError.empty()) << loaded.checkpointError;
         driveIntoTheWalls(loaded.world, loaded.checkpoints, stage);
     }
 }
