@@ -21,7 +21,12 @@ play_once() {
     (cd "$scratch/elsewhere" && exec env -u XDG_DATA_HOME "$@" "$prefix/games/rallodex") &
     pid=$!
     window=$(timeout 120 xdotool search --sync --name '^Rallodex$' | head -1) || fail "no window titled Rallodex"
-    sleep 1
+    # The window shows before the world has loaded (imported the first time): wait for its first picture.
+    for _ in $(seq 180); do
+        import -window root "$scratch/shot.png"
+        [ "$(convert "$scratch/shot.png" -format '%[max]' info:)" != 0 ] && break
+        sleep 1
+    done
     xdotool key --window "$window" Escape
     timeout 20 tail --pid="$pid" -f /dev/null || fail "the game did not end on Esc"
     wait "$pid" || fail "the game ended with code $?"
