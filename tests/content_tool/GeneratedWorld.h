@@ -7,18 +7,20 @@
 #include <filesystem>
 #include <optional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 #include "content/CarModel.h"
 #include "content/Model.h"
 #include "content/SceneImport.h"
+#include "content/Stage.h"
 #include "content/TextureTable.h"
 #include "content_media/GeneratedData.h"
 #include "harness/GlContext.h"
 #include "race/CheckpointList.h"
 
-// The content tool's world, car, flags and checkpoints as the game loads them, read once
-// for the whole test program from the shared generated data folder.
+// The content tool's world of a stage, the car, the flags and the stage's checkpoints as the
+// game loads them, from the shared generated data folder.
 struct LoadedContent {
     CarModel car;
     Model world, startFlag, finishFlag;
@@ -27,7 +29,7 @@ struct LoadedContent {
     bool imported = false;
     std::string checkpointError;
 
-    LoadedContent()
+    explicit LoadedContent(const Stage& stage)
     {
         useSharedGl();
         ilInit();
@@ -35,25 +37,31 @@ struct LoadedContent {
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(data.parent_path() / "run");
         table.add("../bin/gfx/tacho.png", nullptr, 0, 0, 0);
-        const std::string cache = (data.parent_path() / "world-test.rdx").string();
-        imported = importScene("../bin/gfx/models/world.fbx", ModelKind::World, car, world, startFlag, finishFlag,
-                               table, cache) &&
+        const StagePaths paths = stagePaths(stage);
+        const std::string cache = (data.parent_path() / ("world-test-" + std::string(stage.name) + ".rdx")).string();
+        imported = importScene(paths.worldScene, ModelKind::World, car, world, startFlag, finishFlag, table, cache) &&
                    importScene("../bin/gfx/models/auto2.fbx", ModelKind::Car, car, world, startFlag, finishFlag,
                                table, cache) &&
                    importScene("../bin/gfx/models/startflagge.fbx", ModelKind::StartFlag, car, world, startFlag,
                                finishFlag, table, cache) &&
                    importScene("../bin/gfx/models/zielflagge.fbx", ModelKind::FinishFlag, car, world, startFlag,
                                finishFlag, table, cache);
-        checkpoints.load(checkpointError, "../bin/checkpoints.rdx");
+        checkpoints.load(checkpointError, paths.checkpoints);
         std::filesystem::current_path(previous);
     }
 };
 
-inline const LoadedContent& content()
+// Each stage's content, read once for the whole test program.
+inline const LoadedContent& stageContent(const Stage& stage)
 {
-    static const LoadedContent* loaded = new LoadedContent; // kept for the whole run
-    return *loaded;
+    static auto* loaded = new std::map<const Stage*, std::unique_ptr<const LoadedContent>>;  // kept for the whole run
+    std::unique_ptr<const LoadedContent>& entry = (*loaded)[&stage];
+    if (!entry) entry = std::make_unique<const LoadedContent>(stage);
+    return *entry;
 }
+
+// The first stage's content.
+inline const LoadedContent& content() { return stageContent(stages[0]); }
 
 inline constexpr int roadMesh = 1707;
 

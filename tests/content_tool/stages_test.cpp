@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <cmath>
-#include <map>
-#include <memory>
 #include "GeneratedWorld.h"
 #include "content/Stage.h"
 #include "physics/PhysicsSetup.h"
@@ -11,39 +9,6 @@
 #include "Driver.h"
 
 namespace {
-
-// One stage's world and course as the game loads them from the paths the table gives.
-struct LoadedStage {
-    CarModel car;
-    Model world, startFlag, finishFlag;
-    TextureTable table;
-    CheckpointList checkpoints;
-    bool imported = false;
-    std::string checkpointError;
-
-    explicit LoadedStage(const Stage& stage)
-    {
-        useSharedGl();
-        ilInit();
-        const std::filesystem::path data = sharedData();
-        const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(data.parent_path() / "run");
-        const StagePaths paths = stagePaths(stage);
-        const std::string cache = (data.parent_path() / ("stage-" + std::string(stage.name) + ".rdx")).string();
-        imported = importScene(paths.worldScene, ModelKind::World, car, world, startFlag, finishFlag, table, cache);
-        checkpoints.load(checkpointError, paths.checkpoints);
-        std::filesystem::current_path(previous);
-    }
-};
-
-// Each stage loaded once for the whole test program.
-const LoadedStage& loadedStage(const Stage& stage)
-{
-    static std::map<const Stage*, std::unique_ptr<const LoadedStage>> loaded;  // kept for the whole run
-    std::unique_ptr<const LoadedStage>& entry = loaded[&stage];
-    if (!entry) entry = std::make_unique<const LoadedStage>(stage);
-    return *entry;
-}
 
 // The road's heading (radians, atan2 of z over x) at checkpoint i.
 float headingAt(const CheckpointList& course, int i)
@@ -56,7 +21,7 @@ TEST(GeneratedStages, EveryStageRunsOnItsRoadFromTheTablesStartPastItsArches)
 {
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
-        const LoadedStage& loaded = loadedStage(stage);
+        const LoadedContent& loaded = stageContent(stage);
         ASSERT_TRUE(loaded.imported && loaded.checkpointError.empty()) << loaded.checkpointError;
         const CheckpointList& cps = loaded.checkpoints;
         ASSERT_GE(cps.count, 20);
@@ -101,7 +66,7 @@ TEST(GeneratedStages, TheAutopilotsDriverRacesEveryStageWithoutAReset)
 {
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
-        const LoadedStage& loaded = loadedStage(stage);
+        const LoadedContent& loaded = stageContent(stage);
         ASSERT_TRUE(loaded.imported && loaded.checkpointError.empty()) << loaded.checkpointError;
         const Mesh& road = loaded.world.meshes[stage.roadMesh];
         const std::vector<CentrePoint> line = centreLine(road);
@@ -174,7 +139,7 @@ TEST(GeneratedStages, ACarSteeredIntoEitherWallAnywhereStaysUprightOnTheRoad)
 {
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
-        const LoadedStage& loaded = loadedStage(stage);
+        const LoadedContent& loaded = stageContent(stage);
         ASSERT_TRUE(loaded.imported && loaded.checkpointError.empty()) << loaded.checkpointError;
         driveIntoTheWalls(loaded.world, loaded.checkpoints, stage);
     }
