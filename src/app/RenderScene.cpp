@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RenderScene.h"
+#include "physics/PoseVectors.h"
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <optional>
@@ -26,7 +27,6 @@ void setView(const Camera& camera)
               camera.up.x, camera.up.y, camera.up.z);
 }
 
-Vector4 toVector(const physics::Vec3& v) { return Vector4(v.x, v.y, v.z); }
 
 // The best run's car at this race time, once the clock runs and while it is shown.
 std::optional<GhostSample> shownGhost(const RaceSession& race, bool ghostVisible)
@@ -74,8 +74,7 @@ void drawRunHud(const App& app)
     }
     drawCheckpointCount(font, static_cast<int>(sim.race().checkpointMs.size()), course.count - 2);
     if (!hud.map) return;
-    // The car's forward axis is the third column of its rotation.
-    MapMarks marks{car, Vector4(pose.rotation.m[0][2], pose.rotation.m[1][2], pose.rotation.m[2][2]), std::nullopt};
+    MapMarks marks{car, forwardOf(pose), std::nullopt};
     if (const std::optional<GhostSample> ghost = shownGhost(race, app.settings.ghostVisible)) {
         marks.ghost = toVector(ghost->chassis.position);
     }

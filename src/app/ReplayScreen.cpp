@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ReplayScreen.h"
+#include "physics/PoseVectors.h"
 #include <string>
 #include "app/App.h"
 #include "app/RenderScene.h"
@@ -11,8 +12,6 @@
 #include "render/Hud.h"
 
 namespace {
-
-Vector4 toVector(const physics::Vec3& v) { return Vector4(v.x, v.y, v.z); }
 
 void leaveReplay(App& app)
 {
@@ -118,7 +117,7 @@ void drawReplay(App& app)
     if (app.settings.hud.map) {
         const physics::Pose pose = poseOf(car.chassis);
         drawCourseMap(r.courseMap, MapMarks{toVector(pose.position),
-                                            Vector4(pose.rotation.m[0][2], pose.rotation.m[1][2], pose.rotation.m[2][2]),
+                                            forwardOf(pose),
                                             std::nullopt});
     }
     const std::string state = app.replay.paused ? "paused" : app.replay.fast ? "x4" : "playing";

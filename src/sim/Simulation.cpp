@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/Simulation.h"
+#include "physics/PoseVectors.h"
 #include "physics/DrivingControl.h"
 #include "physics/ResetCar.h"
 #include "physics/RollForces.h"
 #include "sim/StepRecord.h"
 
 namespace {
-
-Vector4 toVector(const physics::Vec3& v) { return Vector4(v.x, v.y, v.z); }
 
 // The car as the recording keeps it.
 GhostSample carSample(const PhysicsWorld& world, const DriveState& drive)

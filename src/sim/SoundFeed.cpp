@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/SoundFeed.h"
+#include "physics/PoseVectors.h"
 
 namespace {
 
 BendCall callOf(const Bend& bend) { return BendCall{bend.left, bend.grade}; }
 
-Vector4 toVector(const physics::Vec3& v) { return Vector4(v.x, v.y, v.z); }
 
 // The bend the sign shows, and the next one when it follows straight on.
 void addPaceCall(const Simulation& sim, const PaceNotes& notes, CarSounds& sounds)
