@@ -7,6 +7,7 @@
 #include <limits>
 #include "app/Camera.h"
 #include "app/App.h"
+#include "StageClock.h"
 #include "physics/ResetCar.h"
 
 namespace {
@@ -16,22 +17,6 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Stage times of the frame being drawn: each mark finishes the stage and starts the next.
-struct StageClock {
-    Clock::time_point last;
-    double ms[frameStageCount] = {};
-};
-StageClock stageClock;
-
-void markStage(FrameStage stage)
-{
-    glFinish();
-    const Clock::time_point now = Clock::now();
-    stageClock.ms[static_cast<int>(stage)] +=
-        std::chrono::duration<double, std::milli>(now - stageClock.last).count();
-    stageClock.last = now;
 }
 
 // Milliseconds per frame of the blur's own work (the previous frame laid over the scene and
@@ -113,13 +98,14 @@ FrameCost measureFrame(App& app, int frames)
     cost.frameMs = unmeasured;
     cost.blurMs = unmeasured;
     for (int batch = 0; batch < batches; ++batch) {
-        stageClock = StageClock{};
+        resetStageClock();
         for (int i = 0; i < perBatch; ++i) {
-            glFinish();
-            stageClock.last = Clock::now();
+            startFrameStages();
             drawRaceView(app, markStage);
         }
-        for (int s = 0; s < frameStageCount; ++s) cost.stageMs[s] = std::min(cost.stageMs[s], stageClock.ms[s] / perBatch);
+        for (int s = 0; s < frameStageCount; ++s) {
+            cost.stageMs[s] = std::min(cost.stageMs[s], stageClockMs(static_cast<FrameStage>(s)) / perBatch);
+        }
         cost.frameMs = std::min(cost.frameMs, msPerFrame(perBatch, [&app] { drawRaceView(app); }));
         cost.blurMs = std::min(cost.blurMs, blurMsPerFrame(app, perBatch));
     }

@@ -7,6 +7,7 @@
 #include <numeric>
 #include "FramePicture.h"
 #include "FrameStages.h"
+#include "StageClock.h"
 #include "app/App.h"
 #include "app/Camera.h"
 #include "app/MotionBlur.h"
@@ -47,18 +48,24 @@ float speedBetween(const GhostSample& from, const GhostSample& to)
 }
 
 // One frame as the race screen draws it, the effects `seconds` on, with the blur at `speed`,
-// presented and finished.
-void drawFrame(App& app, float speed, float seconds = 1.0f / 60.0f)
+// presented and finished; each stage marked on the stage clock. Returns the milliseconds
+// spent presenting.
+double drawFrame(App& app, float speed, float seconds = 1.0f / 60.0f)
 {
     placeCarCamera(app.views.carCamera, app.race.sim->physics().chassis->pose(),
                    carCameraView(app.views, app.settings.camera));
     advanceEffects(app.effects, app.settings.display, bubblesShown(app), seconds);
-    drawScene(app, shownCamera(app.views));
+    startFrameStages();
+    drawScene(app, shownCamera(app.views), markStage);
     app.resources.motionBlur.apply(app.settings.display.motionBlur ? motionBlurAlpha(speed, app.debug.wireframe)
                                                                    : std::nullopt);
+    markStage(FrameStage::Blur);
     drawOverlays(app, true);
+    markStage(FrameStage::Overlays);
+    const Clock::time_point start = Clock::now();
     platform::presentCanvas();
     glFinish();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 }  // namespace
@@ -90,11 +97,13 @@ TimedemoFigures runTimedemo(App& app, const GhostRun& run, int every, const std:
     std::vector<double> ms;
     placeCar(app, samples.front());
     drawFrame(app, 0.0f);  // textures and buffers warm before the first timed frame
+    resetStageClock();
     for (std::size_t i = 0; i < samples.size(); i += step) {
         const Clock::time_point start = Clock::now();
         const double cpuStart = processSeconds();
         placeCar(app, samples[i]);
-        drawFrame(app, i > 0 ? speedBetween(samples[i - 1], samples[i]) : 0.0f, static_cast<float>(step * run.sampleSeconds));
+        figures.presentMs += drawFrame(app, i > 0 ? speedBetween(samples[i - 1], samples[i]) : 0.0f,
+                                       static_cast<float>(step * run.sampleSeconds));
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         figures.cpuMs += (processSeconds() - cpuStart) * 1e3;
         replayed.push_back(i);
@@ -106,6 +115,10 @@ TimedemoFigures runTimedemo(App& app, const GhostRun& run, int every, const std:
     figures.frames = static_cast<int>(ms.size());
     figures.meanMs = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
     figures.cpuMs /= static_cast<double>(ms.size());
+    figures.presentMs /= static_cast<double>(ms.size());
+    for (int s = 0; s < frameStageCount; ++s) {
+        figures.stageMs[s] = stageClockMs(static_cast<FrameStage>(s)) / static_cast<double>(ms.size());
+    }
     std::vector<std::size_t> slowest(ms.size());
     std::iota(slowest.begin(), slowest.end(), std::size_t{0});
     const std::size_t slowCount = std::max<std::size_t>(1, ms.size() / 100);

@@ -195,21 +195,31 @@ bool readRun(const std::string& path, GhostRun& run)
 }
 
 // The timedemo of `run` before and after, each row the mean, the 1 % slowest and the worst
-// frame and where on the course the slowest frames fall.
+// frame and where on the course the slowest frames fall; then where the mean frame's time goes.
 void printTimedemo(App& app, const GhostRun& run, int every, const char* pictures)
 {
     std::printf("\ntimedemo: every %d of the %zu steps of a %.1f s run, chase view, blur and HUD, unpaced\n"
                 "%-8s %9s %9s %9s %9s  %s\n",
                 every, run.samples.size(), run.timeMs / 1000.0, "", "mean ms", "1% ms", "worst ms", "cpu ms",
                 "checkpoints of the 1% slowest");
+    std::vector<TimedemoFigures> all;
     for (const Detail& detail : details) {
         app.debug.fullDetail = detail.full;
         const bool picturesNow = pictures != nullptr && !detail.full;
-        const TimedemoFigures figures = runTimedemo(app, run, every, picturesNow ? pictures : "");
+        all.push_back(runTimedemo(app, run, every, picturesNow ? pictures : ""));
+        const TimedemoFigures& figures = all.back();
         std::printf("%-8s %9.1f %9.1f %9.1f %9.1f  %s\n", detail.name, figures.meanMs, figures.slowPercentMs,
                     figures.worstMs, figures.cpuMs, figures.slowStretch.c_str());
     }
     app.debug.fullDetail = false;
+    std::printf("the mean frame by stage, ms\n%-8s", "");
+    for (const char* name : frameStageNames) std::printf(" %11s", name);
+    std::printf(" %11s\n", "present");
+    for (std::size_t d = 0; d < all.size(); ++d) {
+        std::printf("%-8s", details[d].name);
+        for (const double ms : all[d].stageMs) std::printf(" %11.1f", ms);
+        std::printf(" %11.1f\n", all[d].presentMs);
+    }
 }
 
 double peakResidentMb()
