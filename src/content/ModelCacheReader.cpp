@@ -139,8 +139,18 @@ void checkTextured(TextScanner& in, const Mesh& mesh)
     }
 }
 
-std::vector<CachedMesh> parseCache(TextScanner& in)
+// The scene line: the cache must come from `scene` (any, when empty).
+void readScene(TextScanner& in, const std::string& scene)
 {
+    if (in.atEnd()) in.fail("file ends early");
+    if (in.readName(maxNameLength) != "scene") in.fail("no scene line: a cache of an older version of the game");
+    const std::string made = in.readName(maxNameLength);
+    if (!scene.empty() && made != scene) in.fail("made from another version of the scene (" + made + ")");
+}
+
+std::vector<CachedMesh> parseCache(TextScanner& in, const std::string& scene)
+{
+    readScene(in, scene);
     const int32_t meshCount = in.readInt();
     if (meshCount < 0) in.fail("negative mesh count");
     if (static_cast<std::size_t>(meshCount) > in.remaining() / minMeshLength) {
@@ -180,7 +190,7 @@ void attachTexture(Mesh& mesh, const std::string& name, TextureTable& table)
 
 }  // namespace
 
-bool readCache(Model& world, TextureTable& table, const std::string& path)
+bool readCache(Model& world, TextureTable& table, const std::string& path, const std::string& scene)
 {
     std::string text;
     if (!readFile(path, text)) {
@@ -190,7 +200,7 @@ bool readCache(Model& world, TextureTable& table, const std::string& path)
     std::vector<CachedMesh> meshes;
     try {
         TextScanner in(text);
-        meshes = parseCache(in);
+        meshes = parseCache(in, scene);
     } catch (const TextScanner::ScanError& error) {
         std::fprintf(stderr, "%s: %s\n", path.c_str(), error.what());
         return false;

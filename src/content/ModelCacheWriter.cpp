@@ -61,22 +61,22 @@ bool checkNames(const Model& world, const TextureTable& table, const std::string
     return true;
 }
 
-void writeAll(std::FILE* file, const Model& world, const TextureTable& table)
+void writeAll(std::FILE* file, const Model& world, const TextureTable& table, const std::string& scene)
 {
-    std::fprintf(file, "%d\r\r\n", world.count);
+    std::fprintf(file, "scene %s\r\r\n%d\r\r\n", scene.c_str(), world.count);
     for (int32_t i = 0; i < world.count; ++i) {
         writeMesh(file, world.meshes[i], *meshTextureName(world.meshes[i], table));
     }
 }
 
 // The whole cache text, formatted in memory.
-std::string cacheText(const Model& world, const TextureTable& table)
+std::string cacheText(const Model& world, const TextureTable& table, const std::string& scene)
 {
     char* buffer = nullptr;
     std::size_t size = 0;
     std::FILE* memory = open_memstream(&buffer, &size);
     if (memory == nullptr) return {};
-    writeAll(memory, world, table);
+    writeAll(memory, world, table, scene);
     std::fclose(memory);
     std::string text(buffer, size);
     std::free(buffer);
@@ -85,10 +85,10 @@ std::string cacheText(const Model& world, const TextureTable& table)
 
 }  // namespace
 
-bool writeCache(const Model& world, const TextureTable& table, const std::string& path)
+bool writeCache(const Model& world, const TextureTable& table, const std::string& path, const std::string& scene)
 {
     if (!checkNames(world, table, path)) return false;
-    const std::string text = cacheText(world, table);
+    const std::string text = cacheText(world, table, scene);
     std::string error;
     if (text.empty() || !platform::replaceFile(path, text, error)) {
         std::fprintf(stderr, "%s: cannot write the cache file%s%s\n", path.c_str(), error.empty() ? "" : ": ",

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include "content/DetailLevels.h"
+#include "content/FileHash.h"
 #include "content/MeshImport.h"
 #include "content/ModelCache.h"
 #include "platform/fbx/SceneReader.h"
@@ -22,6 +23,13 @@ Model& flagOrWorld(ModelKind kind, Model& world, Model& startFlag, Model& finish
     if (kind == ModelKind::StartFlag) return startFlag;
     if (kind == ModelKind::FinishFlag) return finishFlag;
     return world;
+}
+
+// The scene file's hash digits, which its cache carries; empty when it cannot be read.
+std::string sceneHash(const std::string& scenePath)
+{
+    uint64_t hash = fileHashStart;
+    return foldFileHash(scenePath, hash) ? hashDigits(hash) : "";
 }
 
 }  // namespace
@@ -55,7 +63,7 @@ bool importScene(const std::string& path, ModelKind kind, CarModel& car, Model& 
     if (kind == ModelKind::World) {
         // The levels are made once, with the cache, so that the starts that read it pay nothing.
         makeDetailLevels(world);
-        writeCache(world, table, platform::writePath(cachePath));
+        writeCache(world, table, platform::writePath(cachePath), sceneHash(path));
     }
     return true;
 }
@@ -63,8 +71,10 @@ bool importScene(const std::string& path, ModelKind kind, CarModel& car, Model& 
 bool loadWorldModel(Model& world, TextureTable& table, const std::string& scenePath, const std::string& cachePath)
 {
     const std::string cached = platform::readPath(cachePath);
+    // A scene that cannot be read leaves the cache, whichever scene it came from, as the only world.
+    const std::string scene = sceneHash(scenePath);
     std::error_code error;
-    if (std::filesystem::exists(cached, error) && readCache(world, table, cached)) return true;
+    if (std::filesystem::exists(cached, error) && readCache(world, table, cached, scene)) return true;
     CarModel unusedCar;
     Model imported, unusedStart, unusedFinish;
     if (!importScene(scenePath, ModelKind::World, unusedCar, imported, unusedStart, unusedFinish, table, cachePath)) {
@@ -73,6 +83,6 @@ bool loadWorldModel(Model& world, TextureTable& table, const std::string& sceneP
     // The cache rounds the scene's numbers. Read back, the world is the one every later start
     // reads, so a race on this start and the same inputs raced on a later one are the same race.
     const std::string written = platform::readPath(cachePath);
-    if (!std::filesystem::exists(written, error) || !readCache(world, table, written)) world = std::move(imported);
+    if (!std::filesystem::exists(written, error) || !readCache(world, table, written, scene)) world = std::move(imported);
     return true;
 }

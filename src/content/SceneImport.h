@@ -18,7 +18,8 @@ enum class ModelKind { World = 0, Car = 1, StartFlag = 2, FinishFlag = 3 };
 bool importScene(const std::string& path, ModelKind kind, CarModel& car, Model& world, Model& startFlag,
                  Model& finishFlag, TextureTable& table, const std::string& cachePath = "");
 
-// The world from its cache when that reads cleanly, otherwise imported from its scene, which
-// rewrites the cache, and then read back from the new cache (the world has the cache's numbers
-// on every start). Returns false when neither gives a world.
+// The world from its cache when that reads cleanly and was made from this very scene file
+// (or the scene cannot be read), otherwise imported from its scene, which rewrites the cache,
+// and then read back from the new cache (the world has the cache's numbers on every start).
+// Returns false when neither gives a world.
 bool loadWorldModel(Model& world, TextureTable& table, const std::string& scenePath, const std::string& cachePath);

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/Stage.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <fstream>
-
-#include "platform/places.h"
+#include "content/FileHash.h"
 
 namespace {
 
@@ -15,20 +11,6 @@ std::string stageFile(const Stage& stage, const std::string& folder, const std::
 {
     const bool first = &stage == &stages[0];
     return "../bin/" + folder + name + (first ? "" : "_" + std::string(stage.name)) + extension;
-}
-
-// Folds the bytes of `path` into `hash`; false when the file cannot be read.
-bool hashFile(const std::string& path, uint64_t& hash)
-{
-    std::ifstream file(platform::readPath(path), std::ios::binary);
-    if (!file) return false;
-    char buffer[1 << 16];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        for (std::streamsize i = 0; i < file.gcount(); ++i) {
-            hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 0x100000001b3ull;
-        }
-    }
-    return !file.bad();
 }
 
 }  // namespace
@@ -54,14 +36,12 @@ StagePaths stagePaths(const Stage& stage)
 
 std::string stageContentHash(const StagePaths& paths, std::string& error)
 {
-    uint64_t hash = 0xcbf29ce484222325ull;
+    uint64_t hash = fileHashStart;
     for (const std::string& path : {paths.checkpoints, paths.worldScene}) {
-        if (!hashFile(path, hash)) {
+        if (!foldFileHash(path, hash)) {
             error = path + ": cannot be read to identify the stage";
             return "";
         }
     }
-    char digits[17];
-    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
-    return digits;
+    return hashDigits(hash);
 }

@@ -131,11 +131,11 @@ bool modelPictureRead()
 const std::vector<DataFile>& dataFiles()
 {
     static const std::vector<DataFile> files = {
-        {"../bin/gfx/models/world.rdx", [](const std::string& b) { return withLine(b, 4, "2147483647\r"); },
+        {"../bin/gfx/models/world.rdx", [](const std::string& b) { return withLine(b, 5, "2147483647\r"); },
          [] {
              Model world;
              TextureTable table;
-             return readCache(world, table, "../bin/gfx/models/world.rdx");
+             return readCache(world, table, "../bin/gfx/models/world.rdx", "");
          }},
         {"../bin/gfx/models/world.fbx", absurdScene, [] { return importInto("../bin/gfx/models/world.fbx", ModelKind::World); }},
         {"../bin/gfx/models/auto2.fbx", absurdScene, [] { return importInto("../bin/gfx/models/auto2.fbx", ModelKind::Car); }},

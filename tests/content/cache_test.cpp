@@ -41,6 +41,9 @@ float sixDecimals(float value)
     return static_cast<float>(std::round(static_cast<double>(value) * 1e6) / 1e6);
 }
 
+// The hash digits of the scene the test's caches say they were made from.
+const std::string scene = "0123456789abcdef";
+
 struct CacheTest : testing::Test {
     std::filesystem::path folder = scratchFolder();
     std::string path = (folder / "world.rdx").string();
@@ -51,8 +54,9 @@ TEST_F(CacheTest, WritesTheByteExactFormat)
     Model world;
     world.allocate(2);
     world.meshes[0] = triangleMesh();
-    ASSERT_TRUE(writeCache(world, dialOnlyTable(), path));
+    ASSERT_TRUE(writeCache(world, dialOnlyTable(), path, scene));
     EXPECT_EQ(readText(path),
+              "scene 0123456789abcdef\r\r\n"
               "2\r\r\n"
               "0, ../bin/gfx/tacho.png\r\r\n"
               "1.000000,0.600000,0.400000,0.200000\r\r\n"
@@ -85,10 +89,10 @@ TEST_F(CacheTest, RoundTripRoundsToSixDecimalsAndRestoresFourthComponents)
     world.meshes[0].cornerTexIndexCount = 2;
     world.meshes[0].cornerTexIndices = {2, 1};
     TextureTable table = dialOnlyTable();
-    ASSERT_TRUE(writeCache(world, table, path));
+    ASSERT_TRUE(writeCache(world, table, path, scene));
 
     Model read;
-    ASSERT_TRUE(readCache(read, table, path));
+    ASSERT_TRUE(readCache(read, table, path, scene));
     ASSERT_EQ(read.count, 2);
     const Mesh& original = world.meshes[0];
     const Mesh& mesh = read.meshes[0];
@@ -122,14 +126,14 @@ TEST_F(CacheTest, RoundTripRoundsToSixDecimalsAndRestoresFourthComponents)
     EXPECT_EQ(table.count, 1);
 }
 
-TEST_F(CacheTest, ZeroMeshesWriteOnlyTheCount)
+TEST_F(CacheTest, ZeroMeshesWriteOnlyTheSceneAndTheCount)
 {
     Model world;
-    ASSERT_TRUE(writeCache(world, TextureTable{}, path));
-    EXPECT_EQ(readText(path), "0\r\r\n");
+    ASSERT_TRUE(writeCache(world, TextureTable{}, path, scene));
+    EXPECT_EQ(readText(path), "scene 0123456789abcdef\r\r\n0\r\r\n");
     Model read;
     TextureTable table;
-    ASSERT_TRUE(readCache(read, table, path));
+    ASSERT_TRUE(readCache(read, table, path, scene));
     EXPECT_EQ(read.count, 0);
     EXPECT_TRUE(read.meshes.empty());
 }
@@ -140,7 +144,7 @@ TEST_F(CacheTest, AnyLineEndStyleReadsTheSame)
     world.allocate(1);
     world.meshes[0] = triangleMesh();
     TextureTable table = dialOnlyTable();
-    ASSERT_TRUE(writeCache(world, table, path));
+    ASSERT_TRUE(writeCache(world, table, path, scene));
     const std::string original = readText(path);
     for (const std::string lineEnd : {"\n", "\r\n", "\r\r\n"}) {
         std::string text;
@@ -150,7 +154,7 @@ TEST_F(CacheTest, AnyLineEndStyleReadsTheSame)
         }
         writeText(path, text);
         Model read;
-        ASSERT_TRUE(readCache(read, table, path)) << "line end of " << lineEnd.size() << " bytes";
+        ASSERT_TRUE(readCache(read, table, path, scene)) << "line end of " << lineEnd.size() << " bytes";
         ASSERT_EQ(read.count, 1);
         EXPECT_EQ(read.meshes[0].indices, world.meshes[0].indices);
         EXPECT_FLOAT_EQ(read.meshes[0].positions[0], 0.123457f);
@@ -165,20 +169,20 @@ TEST_F(CacheTest, WriterRefusesNamesTheFormatCannotHold)
     TextureTable table = dialOnlyTable();
     table.names[0] = "../bin/gfx/my picture.png";
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(writeCache(world, table, path));
+    EXPECT_FALSE(writeCache(world, table, path, scene));
     world.meshes[0].textureIndex = 5;
-    EXPECT_FALSE(writeCache(world, dialOnlyTable(), path));
+    EXPECT_FALSE(writeCache(world, dialOnlyTable(), path, scene));
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_NE(messages.find(path), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_FALSE(writeCache(Model{}, table, (folder / "missing" / "world.rdx").string()));
+    EXPECT_FALSE(writeCache(Model{}, table, (folder / "missing" / "world.rdx").string(), scene));
 }
 
 TEST_F(CacheTest, ReplacingAnOldCacheLeavesNoTemporaryFile)
 {
     writeText(path, "garbage");
-    ASSERT_TRUE(writeCache(Model{}, TextureTable{}, path));
-    EXPECT_EQ(readText(path), "0\r\r\n");
+    ASSERT_TRUE(writeCache(Model{}, TextureTable{}, path, scene));
+    EXPECT_EQ(readText(path), "scene 0123456789abcdef\r\r\n0\r\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
@@ -187,7 +191,8 @@ struct CorruptCase {
     const char* fault;
 };
 
-const std::string header = "1\r\n0, x.png\r\n1,1,1,1\r\n0,0,0,1,0,0,0,1,0,0,0,1,0\r\n";
+const std::string sceneLine = "scene " + scene + "\r\n";
+const std::string header = sceneLine + "1\r\n0, x.png\r\n1,1,1,1\r\n0,0,0,1,0,0,0,1,0,0,0,1,0\r\n";
 // One vertex and two triangles on it, up to the level count.
 const std::string sixIndices = header + "1\r\n0,0,0,0,0,0,0\r\n6\r\n0,0,0,0,0,0,6\r\n";
 
@@ -196,16 +201,18 @@ TEST_F(CacheTest, CorruptFilesAreRefusedWithOneLineNamingFileAndFault)
     const std::string tooLong(256, 'a');
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "line 1: file ends early"},
-        {"x", "line 1: expected a whole number"},
-        {"-1\r\n", "negative mesh count"},
-        {"2000000000\r\n", "mesh count 2000000000 exceeds what the file holds"},
-        {"1\r\n0 x.png\r\n1,1,1,1\r\n0,0,0,1,0,0,0,1,0,0,0,1,0\r\n0\r\n0\r\n0\r\n0\r\n\r\n",
-         "line 2: expected a comma"},
-        {"1\r\n0, " + tooLong + "\r\n", "name longer than 255 characters"},
+        {"2\r\n", "line 1: no scene line: a cache of an older version of the game"},
+        {"scene fedcba9876543210\r\n0\r\n", "line 1: made from another version of the scene (fedcba9876543210)"},
+        {sceneLine + "x", "line 2: expected a whole number"},
+        {sceneLine + "-1\r\n", "negative mesh count"},
+        {sceneLine + "2000000000\r\n", "mesh count 2000000000 exceeds what the file holds"},
+        {sceneLine + "1\r\n0 x.png\r\n1,1,1,1\r\n0,0,0,1,0,0,0,1,0,0,0,1,0\r\n0\r\n0\r\n0\r\n0\r\n\r\n",
+         "line 3: expected a comma"},
+        {sceneLine + "1\r\n0, " + tooLong + "\r\n", "name longer than 255 characters"},
         {header + "1000\r\n0,0,0,0,0,0,0\r\n0\r\n\r\n", "vertex count 1000 exceeds what the file holds"},
         {header + "1\r\n0,0,0,0,0,0,0\r\n3\r\n0,0,5,0\r\n\r\n", "index 5 outside the 1 vertices"},
         {header + "1\r\n0,0,0,0,0,0,0\r\n3\r\n0,0,0,4\r\n\r\n", "corner count 4 does not fit the index count 3"},
-        {header + "0\r\n0\r\n0\r\n0\r\n0\r\n\r\n7\r\n", "line 11: more data after the last mesh"},
+        {header + "0\r\n0\r\n0\r\n0\r\n0\r\n\r\n7\r\n", "line 12: more data after the last mesh"},
         {sixIndices + "1000\r\n", "level count 1000 exceeds what the file holds"},
         {sixIndices + "1\r\n0.5,3\r\n0,0,1,\r\n", "index 1 outside the 1 vertices"},
         {sixIndices + "1\r\n0.5,6\r\n0,0,0,0,0,0,\r\n", "level index count 6 not a shorter triangle list"},
@@ -214,7 +221,7 @@ TEST_F(CacheTest, CorruptFilesAreRefusedWithOneLineNamingFileAndFault)
         {sixIndices + "1\r\n-1,0\r\n", "level error not a finite number at least the one before"},
         {header + "1\r\n0,0,0,0,0,0,0\r\n3\r\n0,0,", "file ends early"},
         {header + "1\r\n0,0,0,0,0,0,", "file ends early"},
-        {"1\r\n1, x.png\r\n1,1,1,1\r\n0,0,0,1,0,0,0,1,0,0,0,1,0\r\n1\r\n0,0,0,0,0,0,0\r\n3\r\n0,0,0,0\r\n",
+        {sceneLine + "1\r\n1, x.png\r\n1,1,1,1\r\n0,0,0,1,0,0,0,1,0,0,0,1,0\r\n1\r\n0,0,0,0,0,0,0\r\n3\r\n0,0,0,0\r\n",
          "textured mesh without texture coordinates for every vertex and corner"},
     };
     for (const auto& [text, fault] : cases) {
@@ -222,7 +229,7 @@ TEST_F(CacheTest, CorruptFilesAreRefusedWithOneLineNamingFileAndFault)
         Model world;
         TextureTable table;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(readCache(world, table, path)) << fault;
+        EXPECT_FALSE(readCache(world, table, path, scene)) << fault;
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_EQ(message.find(path + ": "), 0u) << message;
         EXPECT_NE(message.find(fault), std::string::npos) << message;
@@ -233,7 +240,7 @@ TEST_F(CacheTest, CorruptFilesAreRefusedWithOneLineNamingFileAndFault)
     Model world;
     TextureTable table;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(readCache(world, table, (folder / "absent.rdx").string()));
+    EXPECT_FALSE(readCache(world, table, (folder / "absent.rdx").string(), scene));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("absent.rdx: cannot read"), std::string::npos);
 }
 
@@ -257,11 +264,11 @@ TEST_F(CacheTest, MeshesNamingTheSamePictureShareOneTexture)
     TextureTable names = dialOnlyTable();
     names.names[1] = picture;
     names.count = 2;
-    ASSERT_TRUE(writeCache(world, names, path));
+    ASSERT_TRUE(writeCache(world, names, path, scene));
 
     TextureTable table = dialOnlyTable();
     Model read;
-    ASSERT_TRUE(readCache(read, table, path));
+    ASSERT_TRUE(readCache(read, table, path, scene));
     EXPECT_EQ(table.count, 2);
     EXPECT_EQ(table.names[1], picture);
     EXPECT_EQ(read.meshes[0].textureIndex, 1);

@@ -3,6 +3,7 @@
 #include <IL/il.h>
 #include <gtest/gtest.h>
 #include "ContentFiles.h"
+#include "content/FileHash.h"
 #include "content/ModelCache.h"
 #include "content/SceneImport.h"
 #include "platform/fbx/SceneWriter.h"
@@ -18,6 +19,14 @@ fbx::OutputMesh twoTriangles()
     mesh.normalMapping = fbx::Mapping::ByPolygonVertex;
     mesh.normals.assign(6, {0, 0, 1});
     return mesh;
+}
+
+// The hash digits a cache made from the scene file at `path` carries.
+std::string sceneDigits(const std::string& path)
+{
+    uint64_t hash = fileHashStart;
+    EXPECT_TRUE(foldFileHash(path, hash));
+    return hashDigits(hash);
 }
 
 fbx::OutputNode meshNode(const std::string& name, fbx::OutputMesh mesh)
@@ -82,9 +91,10 @@ struct ImportTest : testing::Test {
 
 TEST_F(ImportTest, RootWithoutChildrenGivesAnEmptyWorldAndCache)
 {
-    ASSERT_TRUE(import(writeScene("empty.fbx", {}), ModelKind::World));
+    const std::string scene = writeScene("empty.fbx", {});
+    ASSERT_TRUE(import(scene, ModelKind::World));
     EXPECT_EQ(records.world.count, 0);
-    EXPECT_EQ(readText(cache), "0\r\r\n");
+    EXPECT_EQ(readText(cache), "scene " + sceneDigits(scene) + "\r\r\n0\r\r\n");
 }
 
 TEST_F(ImportTest, FlagSlotsFollowAllRootChildrenAndMeshesFillThemInOrder)
@@ -256,17 +266,42 @@ TEST_F(ImportTest, ACorruptCacheIsReportedAndTheWorldImportedAndCachedAgain)
     fbx::OutputMesh ground = twoTriangles();
     ground.points[3] = {1.23456789, 0.987654321, 0};  // more digits than the cache keeps
     const std::string scene = writeScene("world.fbx", {meshNode("ground", ground)});
-    writeText(cache, "1\r\r\n0, x\r\r\n1,1,");
+    writeText(cache, "scene " + sceneDigits(scene) + "\r\r\n1\r\r\n0, x\r\r\n1,1,");
     testing::internal::CaptureStderr();
     ASSERT_TRUE(loadWorldModel(records.world, records.table, scene, cache));
     const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(message.find(cache + ": line 1: mesh count 1 exceeds"), 0u) << message;
+    EXPECT_EQ(message.find(cache + ": line 2: mesh count 1 exceeds"), 0u) << message;
     EXPECT_EQ(records.world.count, 1);
 
     Model again;
     ASSERT_TRUE(loadWorldModel(again, records.table, (folder / "gone.fbx").string(), cache));
     EXPECT_EQ(again.meshes[0].indices, records.world.meshes[0].indices);
     EXPECT_EQ(again.meshes[0].positions, records.world.meshes[0].positions);
+}
+
+// A cache kept from an earlier version of the scene (a player's, across an upgrade of the
+// game's data) is not read for the new one: the new scene is imported and cached in its place.
+TEST_F(ImportTest, ACacheOfAnotherVersionOfTheSceneIsMadeAnew)
+{
+    const std::string scene = writeScene("world.fbx", {meshNode("ground", twoTriangles())});
+    ASSERT_TRUE(loadWorldModel(records.world, records.table, scene, cache));
+    const std::string oldScene = readText(cache).substr(6, 16);
+    fbx::OutputMesh moved = twoTriangles();
+    moved.points[0] = {5, 5, 5};
+    writeScene("world.fbx", {meshNode("ground", moved)});
+
+    Model world;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(loadWorldModel(world, records.table, scene, cache));
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message, cache + ": line 1: made from another version of the scene (" + oldScene + ")\n");
+    EXPECT_NE(world.meshes[0].positions, records.world.meshes[0].positions);
+    EXPECT_NE(readText(cache).substr(6, 16), oldScene);
+    Model again;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(loadWorldModel(again, records.table, scene, cache));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(again.meshes[0].positions, world.meshes[0].positions);
 }
 
 std::vector<unsigned char> renderWorld(const Model& world, const TextureTable& table)
@@ -312,7 +347,7 @@ TEST_F(ImportTest, ACachedStartShowsTheSamePicturesAsAnImportingStart)
     Model cached;
     TextureTable table;
     table.add("../bin/gfx/tacho.png", nullptr, 0, 0, 0);
-    ASSERT_TRUE(readCache(cached, table, cache));
+    ASSERT_TRUE(readCache(cached, table, cache, ""));
     EXPECT_EQ(renderWorld(cached, table), imported);
     EXPECT_GT(std::count(imported.begin(), imported.end(), 90), 1000) << "blue of every picture";
 }

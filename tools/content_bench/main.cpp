@@ -102,13 +102,13 @@ int main(int argc, char** argv)
     const double importWithWrite = secondsSince(start);
 
     start = Clock::now();
-    if (!writeCache(imported, importTable, cache)) return 1;
+    if (!writeCache(imported, importTable, cache, "")) return 1;
     const double write = secondsSince(start);
 
     Model cached;
     TextureTable cacheTable;
     start = Clock::now();
-    if (!readCache(cached, cacheTable, cache)) return 1;
+    if (!readCache(cached, cacheTable, cache, "")) return 1;
     const double read = secondsSince(start);
 
     const WeldTimes weld = weldWorld(imported);

@@ -50,7 +50,7 @@ inline void cacheFile(const std::uint8_t* data, std::size_t size)
 {
     Model world;
     TextureTable table;
-    readCache(world, table, writeScratch("world.rdx", data, size));
+    readCache(world, table, writeScratch("world.rdx", data, size), "");
 }
 
 inline void checkpointFile(const std::uint8_t* data, std::size_t size)
