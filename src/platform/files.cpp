@@ -26,13 +26,16 @@ bool writeAll(int fd, const std::string& contents)
 
 std::string temporaryPathFor(const std::string& path)
 {
-    return path + ".tmp";
+    // One temporary per process: two games writing the same file at once (two started together,
+    // each making the world cache) each rename a whole file of their own over it.
+    return path + ".tmp" + std::to_string(::getpid());
 }
 
 bool writeTemporary(const std::string& path, const std::string& contents, std::string& error)
 {
     const std::string temporary = temporaryPathFor(path);
-    // A temporary left by an earlier crash is stale; never write through whatever it is.
+    // A temporary left by an earlier crash of a process with this id is stale; never write
+    // through whatever it is.
     ::unlink(temporary.c_str());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {

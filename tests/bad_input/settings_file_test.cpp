@@ -11,6 +11,7 @@
 #include "OrdinaryUser.h"
 #include "app/SettingsFile.h"
 #include "platform/config.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST_F(SettingsFileTest, AMissingFileGivesTheDefaultsAndNothingIsWrittenUntilASa
     EXPECT_FALSE(fs::exists(folder / "rallodex"));
     EXPECT_EQ(file.save(Settings{}), "");
     EXPECT_TRUE(fs::is_regular_file(path));
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_FALSE(fs::exists(platform::temporaryPathFor(path)));
 }
 
 // A folder, or a file far too large to be settings, is named and moved aside; a second bad
@@ -232,12 +233,12 @@ TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFileIntact)
     const std::string before = read(path);
     settings.hud.map = false;
 
-    fs::create_directories(path + ".tmp/blocked"); // the temporary cannot be made
+    fs::create_directories(platform::temporaryPathFor(path) + "/blocked"); // the temporary cannot be made
     std::string error = file.save(settings);
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
     EXPECT_EQ(read(path), before);
-    fs::remove_all(path + ".tmp");
+    fs::remove_all(platform::temporaryPathFor(path));
 
     fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
     fs::permissions(folder / "rallodex", fs::perms::owner_write, fs::perm_options::remove);

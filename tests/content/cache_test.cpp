@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "ContentFiles.h"
 #include "content/ModelCache.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(CacheTest, WritesTheByteExactFormat)
               "0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,"
               "0.000000,0.000000,0.000000,0.000000,0.000000\r\r\n"
               "0\r\r\n0\r\r\n0\r\r\n0\r\r\n0\r\r\n\r\r\n");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(platform::temporaryPathFor(path)));
 }
 
 TEST_F(CacheTest, RoundTripRoundsToSixDecimalsAndRestoresFourthComponents)

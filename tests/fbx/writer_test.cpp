@@ -8,6 +8,7 @@
 #include "SampleScene.h"
 #include "platform/fbx/SceneReader.h"
 #include "platform/fbx/SceneWriter.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST(Writer, FileIsReplacedWholeAndReadBack)
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "rallodex_writer_test.fbx";
     std::ofstream(path) << "old contents";
     ASSERT_EQ(fbx::writeFile(sampleScene(), path.string()), "");
-    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(platform::temporaryPathFor(path.string())));
     const fbx::LoadResult result = fbx::loadFile(path.string());
     EXPECT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.scene.rootChildren.size(), 3u);
