@@ -6,6 +6,10 @@
 # from its own folder and writes only in the player's folder.
 # `cpack -G DEB` in the build folder makes rallodex_<version>_<arch>.deb for /usr from it.
 include(GNUInstallDirs)
+# An install or cpack takes what the build made, without building every target first: the
+# tests and tools are not installed, and building them would double the package's time.
+# Build first (scripts/setup builds what is installed).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(packaging ${CMAKE_CURRENT_LIST_DIR})
 set(made ${CMAKE_BINARY_DIR}/packaging)
 set(appId org.example.rallodex)
