@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace platform {
@@ -22,6 +24,35 @@ bool writeAll(int fd, const std::string& contents)
     return true;
 }
 
+// The process id a temporary of `file` names ("<file>.tmp<id>"), or 0 for any other name.
+pid_t temporaryOwner(const std::string& name, const std::string& file)
+{
+    const std::string prefix = file + ".tmp";
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 9 || name.compare(0, prefix.size(), prefix) != 0) {
+        return 0;
+    }
+    const std::string digits = name.substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+// Removes the temporaries of `path` that processes no longer running left (a crash in the
+// middle of a write), as each writer names its own.
+void removeStaleTemporaries(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const pid_t owner = temporaryOwner(entry->path().filename().string(), file.filename().string());
+        if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
+
 } // namespace
 
 std::string temporaryPathFor(const std::string& path)
@@ -34,6 +65,7 @@ std::string temporaryPathFor(const std::string& path)
 bool writeTemporary(const std::string& path, const std::string& contents, std::string& error)
 {
     const std::string temporary = temporaryPathFor(path);
+    removeStaleTemporaries(path);
     // A temporary left by an earlier crash of a process with this id is stale; never write
     // through whatever it is.
     ::unlink(temporary.c_str());

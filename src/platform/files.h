@@ -8,7 +8,8 @@ namespace platform {
 // file or the new one whole: the new contents go to a temporary beside it, are flushed to
 // disk, and only then renamed over the old file.
 
-// The temporary beside `path` that this process writes: "<path>.tmp<process id>".
+// The temporary beside `path` that this process writes: "<path>.tmp<process id>". Writing one
+// removes those that processes no longer running left beside `path`.
 std::string temporaryPathFor(const std::string& path);
 
 // Writes and flushes the temporary. On failure removes it and returns false with an error.
