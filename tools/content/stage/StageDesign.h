@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "content/Stage.h"
@@ -30,6 +31,16 @@ struct CrossSection {
     double wallOuter;  // the wall's outer face
 };
 
+// The game's sun stands on the horizon due -x of the viewer: a valley opening west from the
+// start keeps the ground below the line of sight to it along the start straight, which falls
+// from the eye at the start to the ground at x = 0.
+struct SunValley {
+    double startX;      // where the line of sight starts
+    double eyeHeight;   // its height there
+    double axisZ;       // the valley's axis
+    double halfWidth;   // the half width of its floor, beyond which its sides rise
+};
+
 // The land away from the road and what covers it.
 struct LandLook {
     double mountainHeight; // how high the ridges rise far from the road
@@ -38,7 +49,8 @@ struct LandLook {
     double dropDepth;      // how far the land falls away beside the road where it falls (0: never)
     double meadowLine;     // grass gives way to alpine meadow above this height
     double snowLine;       // and to snow above this one
-    bool sunValley;        // a valley west of the start keeps the low sun in sight
+    std::optional<SunValley> sunValley; // the low sun kept in sight along the start straight
+    double lakeViewX, lakeViewZ;        // a point of the road coming down to the lake: no peaks between
 };
 
 // The fir forests.

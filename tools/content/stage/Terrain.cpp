@@ -22,26 +22,24 @@ constexpr double formationCore = 18.0; // ground held just below the road this f
 constexpr double blendReach = 110.0;   // and blended into the land by here
 constexpr double formationDepth = 1.0;
 
-// How much a point lies on the open slope down which the road runs to the lake, free of
-// peaks so that the water shows ahead on the way down: 1 on its axis, 0 off to the sides
-// and beyond.
-double openSlope(const Lake& lake, double x, double z)
+// How much a point lies on the open slope from the lake up to `look`'s view of it, down which
+// the road runs, free of peaks so that the water shows ahead on the way down: 1 on its axis,
+// 0 off to the sides and beyond.
+double openSlope(const Lake& lake, const LandLook& look, double x, double z)
 {
-    const double bearing = std::atan2(880.0 - lake.centreZ, 1800.0 - lake.centreX);
+    const double bearing = std::atan2(look.lakeViewZ - lake.centreZ, look.lakeViewX - lake.centreX);
     const double off = std::abs(std::remainder(std::atan2(z - lake.centreZ, x - lake.centreX) - bearing,
                                                2.0 * std::numbers::pi));
     const double reach = std::hypot(x - lake.centreX, z - lake.centreZ);
     return (1.0 - smoothstep(0.45, 1.0, off)) * (1.0 - smoothstep(2000.0, 2800.0, reach));
 }
 
-// The game's sun stands on the horizon due -x of the viewer: a valley opening west from
-// the start keeps the ground below the line of sight to it along the start straight.
-double sunValleyCap(double x, double z)
+// The highest the ground may stand at (x, z) in `valley`.
+double sunValleyCap(const SunValley& valley, double x, double z)
 {
-    constexpr double startX = 3960.0, startHeight = 33.0, axisZ = 40.0, halfWidth = 180.0;
-    if (x > startX) return 1e9;
-    const double sightLine = startHeight * std::max(x, 0.0) / startX;
-    return sightLine - 12.0 + 0.5 * std::max(0.0, std::abs(z - axisZ) - halfWidth);
+    if (x > valley.startX) return 1e9;
+    const double sightLine = valley.eyeHeight * std::max(x, 0.0) / valley.startX;
+    return sightLine - 12.0 + 0.5 * std::max(0.0, std::abs(z - valley.axisZ) - valley.halfWidth);
 }
 
 } // namespace
@@ -89,12 +87,12 @@ double Terrain::natural(double x, double z) const
     const double rise = smoothstep(150.0, 1600.0, far);
     // Ridged noise gives the peaks sharp crests.
     const double ridges = 1.0 - std::abs(fractalNoise(x, z, look.ridgeScale, 4, 11 + seed));
-    const double open = design_.stage.lake ? 1.0 - openSlope(lakeOf(design_.stage), x, z) : 1.0;
+    const double open = design_.stage.lake ? 1.0 - openSlope(lakeOf(design_.stage), look, x, z) : 1.0;
     const double mountains = look.mountainHeight * rise * (0.35 + 0.65 * ridges * ridges) * open;
     const double relief = fractalNoise(x, z, 260.0, 5, 23 + seed) * (6.0 + look.reliefHeight * smoothstep(0.0, 900.0, far));
     const double land = roadLevel_.at(x, z) - 4.0 + mountains + relief - dropBelow(x, z, far);
     const double shaped = design_.stage.lake ? lakeBasin(x, z, land) : land;
-    return look.sunValley ? std::min(shaped, sunValleyCap(x, z)) : shaped;
+    return look.sunValley ? std::min(shaped, sunValleyCap(*look.sunValley, x, z)) : shaped;
 }
 
 double Terrain::dropBelow(double x, double z, double far) const
