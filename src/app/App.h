@@ -44,6 +44,7 @@ struct Ui {
     bool paused = false;                  // P: the race stops without a menu
     bool helpVisible = false;             // F1: the keys' page
     bool active = true;                   // false while the window is minimised
+    int exitCode = 0;                     // what the quit message carried, once it came
     StatusMessage status;                 // the last command's confirmation
 };
 

@@ -20,8 +20,6 @@
 #include "sim/SoundFeed.h"
 
 namespace {
-int exitCode = 0;
-
 // The title's camera circles the course slowly, high over it, looking at its middle.
 void turnTitleCamera(App& app)
 {
@@ -130,7 +128,7 @@ PassResult dispatchNextMessage(App& app)
     platform::WindowMessage message;
     if (!platform::takeMessage(message)) return PassResult::Idle;
     if (message.type == platform::MessageType::Quit) {
-        exitCode = message.exitCode;
+        app.ui.exitCode = message.exitCode;
         return PassResult::Quit;
     }
     windowProc(app, message);
@@ -151,8 +149,6 @@ PassResult framePass(App& app)
     return PassResult::Frame;
 }
 
-int quitExitCode() { return exitCode; }
-
 int runGame(const Options& options)
 {
     App app;
@@ -169,5 +165,5 @@ int runGame(const Options& options)
     while (framePass(app) != PassResult::Quit) {
     }
     destroyWindow(app);
-    return quitExitCode();
+    return app.ui.exitCode;
 }

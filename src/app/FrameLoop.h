@@ -18,9 +18,6 @@ PassResult framePass(App& app);
 // the frame's time and draws the screen that is up; no present.
 void runFrame(App& app);
 
-// The exit code carried by the quit message, once framePass returned Quit.
-int quitExitCode();
-
 struct Options;
 // The whole program: settings, window (full screen unless the settings or --window say a
 // window), start-up (into the race when a stage is named, else the title), frame loop,
