@@ -44,7 +44,6 @@ struct Ui {
     bool paused = false;                  // P: the race stops without a menu
     bool helpVisible = false;             // F1: the keys' page
     bool active = true;                   // false while the window is minimised
-    int exitCode = 0;                     // what the quit message carried, once it came
     StatusMessage status;                 // the last command's confirmation
 };
 
@@ -76,4 +75,5 @@ struct App {
     CarAudio carAudio;           // the car's sounds and the co-driver
     bool paced = true;           // frames at most 60 a second; benchmarks turn it off
     FramePacer pacer{60.0};      // keeps them there
+    int exitCode = 0;            // what the quit message carried, once it came
 };

@@ -128,7 +128,7 @@ PassResult dispatchNextMessage(App& app)
     platform::WindowMessage message;
     if (!platform::takeMessage(message)) return PassResult::Idle;
     if (message.type == platform::MessageType::Quit) {
-        app.ui.exitCode = message.exitCode;
+        app.exitCode = message.exitCode;
         return PassResult::Quit;
     }
     windowProc(app, message);
@@ -165,5 +165,5 @@ int runGame(const Options& options)
     while (framePass(app) != PassResult::Quit) {
     }
     destroyWindow(app);
-    return app.ui.exitCode;
+    return app.exitCode;
 }

@@ -52,14 +52,14 @@ TEST_F(WindowTest, EscapePausesTheRaceAndQuitsFromTheTitle)
     EXPECT_EQ(app->ui.screen, Screen::Title);
     press(platform::Key::Escape);
     EXPECT_FALSE(settle());
-    EXPECT_EQ(app->ui.exitCode, 0);
+    EXPECT_EQ(app->exitCode, 0);
 }
 
 TEST_F(WindowTest, ClosingTheWindowEndsTheLoopWithExitCodeZero)
 {
     platform::injectClose();
     EXPECT_FALSE(settle());
-    EXPECT_EQ(app->ui.exitCode, 0);
+    EXPECT_EQ(app->exitCode, 0);
 }
 
 TEST_F(WindowTest, MinimisedProducesNoFramesUntilRestored)
